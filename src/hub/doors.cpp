@@ -1,0 +1,39 @@
+#include "hub/doors.hpp"
+
+#include "state/conventions.hpp"
+
+namespace hub {
+
+bool experienceDungeonReady() {
+    return DataController.경험치던전시간 < 0;
+}
+
+void coolExperienceDungeon(float seconds) {
+    if (!experienceDungeonReady()) DataController.경험치던전시간 -= seconds;
+}
+
+void restartExperienceCooldown() {
+    DataController.경험치던전시간 = 3000;
+}
+
+std::string experienceCooldownText() {
+    return fmt::format("{}초", number::truncated(DataController.경험치던전시간));
+}
+
+void Doors::enter(std::string_view sceneName) {
+    로딩이미지.show();
+    loadScene(sceneName);
+}
+
+void Doors::enterAsMaster(std::string_view sceneName, const Template& refusal) {
+    if (data2.마스터칭호 >= 1) return enter(sceneName);
+    state::showPopup(scene(), refusal);
+}
+
+void Doors::enterExperienceDungeon() {
+    if (!experienceDungeonReady()) return;
+    enter("경험치던전");
+    restartExperienceCooldown();
+}
+
+}  // namespace hub

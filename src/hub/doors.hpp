@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/prelude.hpp"
+
+namespace hub {
+
+bool experienceDungeonReady();
+/// Takes seconds off the dungeon's cooldown while it runs.
+void coolExperienceDungeon(float seconds);
+void restartExperienceCooldown();
+/// The whole seconds left, like "2999초".
+std::string experienceCooldownText();
+
+/// A menu whose buttons lead to other scenes, some of them behind a gate.
+class Doors : public Script {
+public:
+    explicit Doors(Object& loadingImage) : 로딩이미지(loadingImage) {}
+    void onStart() override { 로딩이미지.hide(); }
+
+protected:
+    void enter(std::string_view sceneName);
+    /// Without the master title, shows the refusal instead.
+    void enterAsMaster(std::string_view sceneName, const Template& refusal);
+    /// Does nothing while the dungeon cools down.
+    void enterExperienceDungeon();
+
+private:
+    Object& 로딩이미지;
+};
+
+}  // namespace hub

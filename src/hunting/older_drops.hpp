@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/prelude.hpp"
+
+namespace hunting {
+
+/// Takes a kill, times the experience buffs, off the countdown of the sword in hand. Swords above 18 have none.
+void countDownSword();
+
+/// With chance (10 + stage) in 1,000, grants the boss object of the older field's stage. True if it did.
+bool dropBossObject(platform::Random& random);
+
+}  // namespace hunting

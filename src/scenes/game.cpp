@@ -1,0 +1,32 @@
+#include "scenes/game.hpp"
+
+#include "scenes/scenes.hpp"
+
+namespace scenes {
+namespace {
+
+struct Entry {
+    const char* name;
+    void (*build)(Scene&);
+};
+
+// clang-format off
+constexpr Entry kScenes[]{
+    {"0", buildTitle},
+    {"main", buildHub},
+    {"사냥터선택", buildModeMenu},
+    {"사냥터판넬", buildCatalogue},
+    {"사냥터", buildHuntingGround},
+    {"강화", buildUpgrades},
+};
+// clang-format on
+
+}  // namespace
+
+void startGame(platform::Engine& engine) {
+    engine.soundIsOn = [] { return DataController.사운드여부 == 1; };
+    for (const auto& [name, build] : kScenes) engine.addScene(name, build);
+    engine.openScene("0");
+}
+
+}  // namespace scenes

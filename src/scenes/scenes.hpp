@@ -1,0 +1,15 @@
+#pragma once
+
+#include "state/prelude.hpp"
+
+/// One builder for each scene. Scripts start in the order in which a builder attaches them.
+namespace scenes {
+
+void buildTitle(Scene& scene);
+void buildHub(Scene& scene);
+void buildModeMenu(Scene& scene);
+void buildCatalogue(Scene& scene);
+void buildHuntingGround(Scene& scene);
+void buildUpgrades(Scene& scene);
+
+}  // namespace scenes
