@@ -20,53 +20,40 @@ int groundId() {
     return DataController.스테이지3몬스터넘버스테이지;
 }
 
-void woundGroundMonster(const BigInt& amount) {
-    if (DataController.초극하드스테이지 != 0) DataController.초극하드일반몬스터hp -= amount;
-    if (groundId() != kUltraGround) DataController.일반몬스터hp -= amount;
-}
-
 }  // namespace
 
-void hitdamage::히트데미지() {
+void HitResolver::히트데미지() {
     if (groundId() < kEventGround) {
-        woundGroundMonster(strike());
+        woundGroundMonster(strike(rules_.axeBreaksCap));
     } else if (groundId() == kEventGround) {
         gainExperience(boostedExperience(chipExperienceMonster(), singleExperienceBuff()), w_.경험치획득표시);
     }
     shareStep();
 }
 
-void hitdamage::보스데미지() {
-    DataController.보스몬스터hp -= strike();
+void HitResolver::보스데미지() {
+    DataController.보스몬스터hp -= strike(false);
     shareStep();
 }
 
-void hitdamage::최종보스데미지() {
-    DataController.최종보스피1 -= strike();
+void HitResolver::최종보스데미지() {
+    rules_.finalBoss -= strike(rules_.axeBreaksCap);
     shareStep();
 }
 
-void hitdamage::이벤트데미지() {
+void HitResolver::이벤트데미지() {
     const int roll = chipExperienceMonster();
     const bool great = roll >= 9;
     ui::Text& text = gainExperience(boostedExperience(roll), great ? w_.크리티컬데미지 : w_.경험치획득표시);
     text.color = great ? Color{1, 1, 0} : roll >= 6 ? Color{0, 0.5, 1} : Color{1, 1, 1};
     text.setWorldFontSize(great ? 150 : 200);
-    queueHitSound(HitKind::normal);
+    queueHitSound(rules_.experienceSound);
     shareStep();
 }
 
-void hitdamage::히든데미지텍스트() {
-    auto* converter = find<state::데이터변환>();
-    if (!converter) return;
-    converter->히든데미지변환();
-    DataController.초극하드일반몬스터hp -= converter->히든최종;
-    showText(scene(), w_.히든데미지, {1.2F, -0.8F, 0}, "히든데미지:+" + converter->결과);
-}
-
-void hitdamage::메테오데미지띄우기() {
+void HitResolver::메테오데미지띄우기() {
     if (groundId() < kEventGround) {
-        woundGroundMonster(meteorStrike(true, kAboveStrikePoint));
+        woundGroundMonster(meteorStrike(true, kAboveStrikePoint, rules_.plainMeteors));
     } else if (groundId() == kEventGround) {
         // Here alone the costume multiplies only the pet's share.
         const BigInt rolled =
@@ -76,18 +63,17 @@ void hitdamage::메테오데미지띄우기() {
     multiHitStep();
 }
 
-void hitdamage::보스메테오데미지() {
-    DataController.보스몬스터hp -= meteorStrike(false, kStrikePoint);
+void HitResolver::보스메테오데미지() {
+    DataController.보스몬스터hp -= meteorStrike(false, kStrikePoint, rules_.plainMeteors);
     multiHitStep();
 }
 
-void hitdamage::최종보스메테오데미지() {
-    DataController.최종보스피1 -= meteorStrike(true, kAboveStrikePoint);
-    log("2");
+void HitResolver::최종보스메테오데미지() {
+    rules_.finalBoss -= meteorStrike(true, kAboveStrikePoint, false);
     multiHitStep();
 }
 
-void hitdamage::이벤트메테오데미지() {
+void HitResolver::이벤트메테오데미지() {
     ui::Text& text =
         gainExperience(boostedExperience(chipExperienceMonster(), singleExperienceBuff()), w_.경험치획득표시);
     const auto channel = [this] { return scatter().uniform(0.01F, 0.99F); };
@@ -96,15 +82,20 @@ void hitdamage::이벤트메테오데미지() {
     multiHitStep();
 }
 
-void hitdamage::총알발사() {
+void HitResolver::총알발사() {
     instantiate(w_.총알, kStrikePoint);
 }
 
-void hitdamage::추가메테오() {
+void HitResolver::추가메테오() {
     if (canCastMeteor()) castMeteor(scene(), w_.meteors);
 }
 
-BigInt hitdamage::strike() {
+void HitResolver::woundGroundMonster(const BigInt& amount) const {
+    if (rules_.woundsUltra && DataController.초극하드스테이지 != 0) DataController.초극하드일반몬스터hp -= amount;
+    if (!rules_.woundsUltra || groundId() != kUltraGround) DataController.일반몬스터hp -= amount;
+}
+
+BigInt HitResolver::strike(bool axeBreaksCap) {
     const Hit hit = rollHit(random());
     const Template& text = hit.kind == HitKind::normal     ? w_.데미지텍스트
                            : hit.kind == HitKind::critical ? w_.크리티컬데미지
@@ -112,14 +103,16 @@ BigInt hitdamage::strike() {
                                                            : w_.더블어택데미지;
     showText(scene(), text, kStrikePoint, number::grouped(hit.amount));
     queueHitSound(hit.kind);
-    return hit.amount;
+    if (!axeBreaksCap || hit.uncapped == 0) return hit.amount;
+    showText(scene(), text, kStrikePoint, number::grouped(hit.uncapped));
+    return hit.amount + hit.uncapped;
 }
 
-BigInt hitdamage::meteorStrike(bool feverCounts, Vec3 goldAt) {
+BigInt HitResolver::meteorStrike(bool feverCounts, Vec3 goldAt, bool plainSound) {
     BigInt damage = DataController.더블어택데미지long최종 / 2 * data2.메테오보유여부 * data코스튬script.산타데미지;
     if (feverCounts) damage *= DataController.피버공격력증가;
     showText(scene(), w_.메테오데미지, {}, "유뮬데미지:+" + number::grouped(damage));
-    playMeteorSound();
+    plainSound ? queueHitSound(HitKind::normal) : playMeteorSound();
 
     const BigInt gold = state::boostedGold(BigInt(data2.메테오골드획득) * data2.메테오보유여부);
     DataController.gold += gold;
@@ -127,36 +120,56 @@ BigInt hitdamage::meteorStrike(bool feverCounts, Vec3 goldAt) {
     return damage;
 }
 
-int hitdamage::chipExperienceMonster() {
+int HitResolver::chipExperienceMonster() {
     DataController.일반몬스터hp -= 1;
     instantiate(w_.이벤트데미지이펙트, kStrikePoint);
     return random().between(1, 10);
 }
 
-ui::Text& hitdamage::gainExperience(const BigInt& amount, const Template& text) {
+ui::Text& HitResolver::gainExperience(const BigInt& amount, const Template& text) {
     DataController.몬스터경험치 += amount;
     return showText(scene(), text, kStrikePoint, fmt::format("+{}획득", amount));
 }
 
-void hitdamage::playMeteorSound() {
+void HitResolver::playMeteorSound() {
     if (auto* sounds = find<사냥터사운드>()) sounds->Meteosound();
 }
 
-void hitdamage::shareStep() {
-    everyOtherTime(메테오공유횟수, data2.메테오공유 >= 1, &hitdamage::총알발사);
+void HitResolver::shareStep() {
+    everyOtherTime(메테오공유횟수, data2.메테오공유 >= 1, &HitResolver::총알발사);
 }
 
-void hitdamage::multiHitStep() {
-    everyOtherTime(메테오다단횟수, data2.메테오보유여부 >= 3, &hitdamage::추가메테오);
+void HitResolver::multiHitStep() {
+    everyOtherTime(메테오다단횟수, data2.메테오보유여부 >= 3, &HitResolver::추가메테오);
 }
 
-void hitdamage::everyOtherTime(int& counter, bool owned, void (hitdamage::*followUp)()) {
+void HitResolver::everyOtherTime(int& counter, bool owned, void (HitResolver::*followUp)()) {
     if (counter < 1) {
         counter = 1;
     } else if (owned) {
         invoke(followUp, 0.5F);
         --counter;
     }
+}
+
+hitdamage::hitdamage(Wiring wiring)
+    : HitResolver(std::move(wiring), {.finalBoss = DataController.최종보스피1,
+                                      .woundsUltra = true,
+                                      .axeBreaksCap = false,
+                                      .plainMeteors = false,
+                                      .experienceSound = HitKind::normal}) {}
+
+void hitdamage::히든데미지텍스트() {
+    auto* converter = find<state::데이터변환>();
+    if (!converter) return;
+    converter->히든데미지변환();
+    DataController.초극하드일반몬스터hp -= converter->히든최종;
+    showText(scene(), wiring().히든데미지, {1.2F, -0.8F, 0}, "히든데미지:+" + converter->결과);
+}
+
+void hitdamage::최종보스메테오데미지() {
+    HitResolver::최종보스메테오데미지();
+    log("2");
 }
 
 }  // namespace combat

@@ -22,7 +22,8 @@ Hit rollHit(platform::Random& random) {
     if (kind == HitKind::critical) return {kind, false, state::boostedDamage(DataController.치명타데미지long최종)};
     if (DataController.도끼 < 1) return {kind, false, state::boostedDamage(DataController.더블어택데미지long최종)};
     const BigInt amount = state::boostedDamage(DataController.더블어택데미지long최종 + DataController.신칼데미지);
-    return {kind, true, amount < 0 || amount > kHardestAxeHit ? kHardestAxeHit : amount};
+    if (amount > kHardestAxeHit) return {kind, true, kHardestAxeHit, amount};
+    return {kind, true, amount < 0 ? kHardestAxeHit : amount};
 }
 
 void queueHitSound(HitKind kind) {

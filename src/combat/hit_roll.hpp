@@ -10,6 +10,7 @@ struct Hit {
     HitKind kind;
     bool axe;  ///< a double attack with an axe
     BigInt amount;
+    BigInt uncapped{};  ///< all that an axe would have dealt, if that was above its cap
 };
 
 /// Two draws; only a critical hit can be a double attack.

@@ -1,5 +1,6 @@
 #include "scenes/kit/battle.hpp"
 
+#include "bosses/hidden_hits.hpp"
 #include "combat/camera_shake.hpp"
 #include "combat/final_damage.hpp"
 #include "combat/hit_objects.hpp"
@@ -45,9 +46,13 @@ Object& addMasterBadge(Scene& scene) {
     return *words.parent();
 }
 
-void addHitResolution(Scene& scene) {
+void addHitResolution(Scene& scene, bool hiddenDungeon) {
     scene.attach<combat::damageall>();
-    scene.attach<combat::hitdamage>(hitTemplates());
+    if (hiddenDungeon) {
+        scene.attach<bosses::히든hitdamage>(hitTemplates());
+    } else {
+        scene.attach<combat::hitdamage>(hitTemplates());
+    }
     scene.attach<state::데이터변환>();
     scene.attach<combat::Pooling>(poolTemplates());
     scene.attach<combat::Poolingmanager>();
@@ -67,7 +72,7 @@ Object& addRelic(Scene& scene) {
 }
 
 struct Header {
-    Object& root;
+    Object &root, &exits;
     ui::Text &tier, &level, &toNextLevel;
     ui::Image& weapon;
 };
@@ -75,10 +80,13 @@ struct Header {
 Header addHeader(Scene& scene) {
     Object& root = scene.screen().add(Rect{12, kCurrencyBarHeight + 8, 696, kTouch});
     auto& exits = scene.attach<hunting::사냥터나가기>();
-    button(root, {0, 0, kTouch, kTouch}, "마을", Look::quiet, "icons/home").onTap(OPERATION(exits, 사냥터나가기버튼));
-    button(root, {600, 0, kTouch, kTouch}, "모드", Look::quiet, "icons/map").onTap(OPERATION(exits, 사냥터));
+    Object& doors = group(root);
+    button(doors, {0, 0, kTouch, kTouch}, "마을", Look::quiet, "icons/home").onTap(OPERATION(exits, 사냥터나가기버튼));
+    button(doors, {600, 0, kTouch, kTouch}, "모드", Look::quiet, "icons/map").onTap(OPERATION(exits, 사냥터));
     Object& sheet = card(root, {104, 0, 488, kTouch}, plate::panel);
-    return {root, label(sheet, {284, 10, 188, 38}, "", style::body.right()),
+    return {root,
+            doors,
+            label(sheet, {284, 10, 188, 38}, "", style::body.right()),
             label(sheet, {112, 10, 168, 38}, "", style::heading.left()),
             label(sheet, {112, 48, 360, 40}, "남은몬스터수: 0", style::note.left()),
             picture(sheet, Rect::around({56, 48}, 46, 92), {})};
@@ -106,7 +114,7 @@ void addAutoHunt(Scene& scene, const Header& header, Object& relicBar) {
 Battle battle(Scene& scene, const BattleOptions& options) {
     Object& aura = addMasterAura(scene);
     HeroFigure hero = addHero(scene);
-    addHitResolution(scene);
+    addHitResolution(scene, options.hiddenDungeon);
     Object& relicBar = addRelic(scene);
     const CurrencyBar currencies = currencyBar(scene);
     currencies.root.attach<hub::상단UI스크립트>(currencies.texts);
@@ -118,6 +126,7 @@ Battle battle(Scene& scene, const BattleOptions& options) {
             music(scene, options.music),
             currencies.root,
             header.root,
+            header.exits,
             header.tier};
 }
 

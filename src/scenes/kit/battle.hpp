@@ -20,11 +20,13 @@ struct Battle {
     Object& music;
     Object& currencies;
     Object& header;
+    Object& exits;    ///< the header's two buttons
     ui::Text& title;  ///< the hunting panel writes the ground's tier here
 };
 
 struct BattleOptions {
     std::string music = "sounds/music_field";
+    bool hiddenDungeon = false;  ///< hits are resolved by that dungeon's rules
 };
 
 /// The hero, hit resolution, pools, relic, experience track, auto-hunt and exits. Add the scene's controller after it.

@@ -73,7 +73,7 @@ combat::Meteors meteors() {
     return {meteor(1), meteor(2), meteor(3)};
 }
 
-combat::hitdamage::Wiring hitTemplates() {
+combat::HitResolver::Wiring hitTemplates() {
     const auto damageNumber = [lane = std::make_shared<Lane>(3)](float size, Color color) {
         return floatingText({.size = size,
                              .color = color,

@@ -12,7 +12,7 @@ Template hitObject();
 Template shot(ui::Sprite sprite);
 
 combat::Meteors meteors();
-combat::hitdamage::Wiring hitTemplates();
+combat::HitResolver::Wiring hitTemplates();
 combat::Pooling::Wiring poolTemplates();
 Template levelUpEffect();
 
