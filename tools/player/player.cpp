@@ -24,6 +24,10 @@ const Operation* operationIn(Object& object, std::string_view name, std::string_
     return nullptr;
 }
 
+std::runtime_error failure(std::string_view what, std::string_view operation, std::string_view argument) {
+    return std::runtime_error(fmt::format("{} {}{}{}", what, operation, argument.empty() ? "" : " ", argument));
+}
+
 void bringIntoView(Object& control) {
     if (auto* list = platform::listAround(&control)) list->reveal(control);
 }
@@ -117,8 +121,7 @@ Object& Player::scrollTo(std::string_view operation, std::string_view argument) 
     if (!control) {
         const bool there =
             std::ranges::any_of(shownControls(), [&](Object* c) { return operationIn(*c, operation, argument); });
-        throw std::runtime_error(
-            fmt::format("{} {} {}", there ? "something covers" : "no shown control runs", operation, argument));
+        throw failure(there ? "something covers" : "no shown control runs", operation, argument);
     }
     bringIntoView(*control);
     return *control;
@@ -133,7 +136,7 @@ void Player::run(std::string_view operation, std::string_view argument) {
     scene().forEachObject([&](Object& object) {
         if (!found) found = operationIn(object, operation, argument);
     });
-    if (!found) throw std::runtime_error(fmt::format("no control runs {} {}", operation, argument));
+    if (!found) throw failure("no control runs", operation, argument);
     found->run();
     frames(1);
 }
