@@ -1,0 +1,115 @@
+#include "host/assets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "host/rasterise.hpp"
+#include "scenes/kit/art.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+/// Every text in the game's source that begins with the name of an asset folder, but for the stems of series.
+std::set<std::string> namedAssets() {
+    std::vector<std::string> openings{"\"sounds/"};
+    for (const auto& folder : fs::directory_iterator(host::assetFolder() / "art"))
+        openings.push_back('"' + folder.path().filename().string() + '/');
+
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(host::assetFolder() / "../src")) {
+        const std::string source = entry.is_regular_file() ? contents(entry) : "";
+        for (const std::string& opening : openings) {
+            for (auto at = source.find(opening); at != std::string::npos; at = source.find(opening, at + 1)) {
+                const std::string name = source.substr(at + 1, source.find('"', at + 1) - at - 1);
+                if (name.find_first_of(".{") == std::string::npos && !name.ends_with('_') && !name.ends_with('/'))
+                    names.insert(name);
+            }
+        }
+    }
+    return names;
+}
+
+TEST(Assets, AllThatTheCodeNamesExistAndDrawSomething) {
+    std::set<std::string> names = namedAssets();
+    ASSERT_TRUE(names.contains("icons/gold") && names.contains("sounds/hit"));
+    for (const kit::art::Series& series : kit::art::kAllSeries) {
+        for (int number = series.first; number <= series.last; ++number) names.insert(series(number));
+    }
+    for (const std::string& name : names) {
+        if (name.starts_with("sounds/")) {
+            EXPECT_NO_THROW(host::soundFile(name));
+        } else {
+            EXPECT_NO_THROW(EXPECT_GT(host::rasterise(name, 64, 64).inked().w, 2) << name) << name;
+        }
+    }
+}
+
+TEST(Assets, AMissingPictureIsAnErrorThatNamesItsFile) {
+    try {
+        host::rasterise("icons/nothing", 10, 10);
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::strstr(error.what(), "art/icons/nothing.svg"), nullptr);
+    }
+}
+
+TEST(Assets, TheArtIsSmallAndUsesNothingThatTheRasteriserDrops) {
+    std::size_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(host::assetFolder() / "art")) {
+        const std::string svg = entry.is_regular_file() ? contents(entry) : "";
+        bytes += svg.size();
+        for (const char* dropped : {"<text", "<use", "<pattern", "<clipPath", "<mask", "<filter", "rgba("}) {
+            EXPECT_EQ(svg.find(dropped), std::string::npos) << entry.path() << dropped;
+        }
+    }
+    EXPECT_LT(bytes, 3'000'000);
+}
+
+struct Levels {
+    double peak = 0, rms = 0, largestStep = 0, loopStep = 0;
+};
+
+Levels measure(const fs::path& file) {
+    constexpr std::size_t kHeader = 44;
+    const std::string bytes = contents(file);
+    std::vector<std::int16_t> samples((bytes.size() - kHeader) / 2);
+    std::memcpy(samples.data(), bytes.data() + kHeader, samples.size() * 2);
+    Levels levels;
+    levels.loopStep = std::abs(samples.front() - samples.back()) / 32768.0;
+    for (double previous = samples.front() / 32768.0; const std::int16_t sample : samples) {
+        const double value = sample / 32768.0;
+        levels.peak = std::max(levels.peak, std::abs(value));
+        levels.rms += value * value / static_cast<double>(samples.size());
+        levels.largestStep = std::max(levels.largestStep, std::abs(value - std::exchange(previous, value)));
+    }
+    levels.rms = std::sqrt(levels.rms);
+    return levels;
+}
+
+TEST(Assets, SoundsDoNotClipOrClickAndTheMusicLiesBelowTheEffects) {
+    double loudestMusic = 0, softestEffect = 1;
+    for (const auto& entry : fs::directory_iterator(host::assetFolder() / "sounds")) {
+        const Levels levels = measure(entry);
+        EXPECT_LT(levels.peak, 0.71) << entry.path();  // -3 dB
+        EXPECT_LT(levels.loopStep, levels.largestStep / 4) << entry.path();
+        if (entry.path().stem().string().starts_with("music")) {
+            loudestMusic = std::max(loudestMusic, levels.rms);
+        } else {
+            softestEffect = std::min(softestEffect, levels.rms);
+        }
+    }
+    EXPECT_GT(loudestMusic, 0.01);
+    EXPECT_LT(loudestMusic, softestEffect / 2);
+}
+
+}  // namespace
