@@ -15,6 +15,7 @@ constexpr Entry kScenes[]{
     {"0", buildTitle},
     {"main", buildHub},
     {"사냥터선택", buildModeMenu},
+    {"키우기", buildRaising},
     {"사냥터판넬", buildCatalogue},
     {"사냥터", buildHuntingGround},
     {"강화", buildUpgrades},

@@ -8,6 +8,7 @@ namespace scenes {
 void buildTitle(Scene& scene);
 void buildHub(Scene& scene);
 void buildModeMenu(Scene& scene);
+void buildRaising(Scene& scene);
 void buildCatalogue(Scene& scene);
 void buildHuntingGround(Scene& scene);
 void buildUpgrades(Scene& scene);
