@@ -14,6 +14,9 @@ void 주인공::onStart() {
     시작무기();
     최종공격();
     state::followFlag(w_.산타의상, data코스튬script.산타장착여부);
+    코스튬();
+    악마꼬리();
+    외뿔();
 }
 
 void 주인공::시작무기() {
@@ -40,6 +43,12 @@ void 주인공::신자동사냥새로() {
     if (const auto weapon = weaponInHand(); weapon && weapon->watched()) swingWith(*weapon, huntSpeed());
 }
 
+void 주인공::코스튬() {
+    모자();
+    장갑();
+    기본꼬리();
+}
+
 void 주인공::칼데이터() {
     if (arm().watch(w_.sprites)) Bulletopen();
 }
@@ -55,6 +64,10 @@ const SwingArm& 주인공::arm() const {
 void 주인공::swingWith(Weapon weapon, float speed) {
     arm().무기.sprite = w_.sprites(weapon);
     arm().requestSwing(speed);
+}
+
+void 주인공::swingIf(bool dressed) {
+    if (dressed) arm().requestSwing(attackspeedfin);
 }
 
 }  // namespace combat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/costume_layers.hpp"
 #include "combat/swing.hpp"
 
 namespace combat {
@@ -12,6 +13,7 @@ public:
         WeaponSprites sprites;
         Template 총알;
         Object& 산타의상;
+        CostumeLayers layers;
     };
     explicit 주인공(Wiring wiring) : w_(std::move(wiring)) {}
     void onStart() override;
@@ -26,6 +28,14 @@ public:
     /// A swing at the speed saved at this moment.
     void 신자동사냥새로();
 
+    // The costume layers. Each one that sets a sprite also asks for a swing.
+    void 코스튬();
+    void 모자() { swingIf(w_.layers.hat.showWorn(kHats)); }
+    void 장갑() { swingIf(w_.layers.gloves.showWorn(kGloves)); }
+    void 기본꼬리() { swingIf(w_.layers.tail.showWorn(kTails)); }
+    void 악마꼬리() { swingIf(w_.layers.devilTail.showVariant(data코스튬script.악마꼬리번호)); }
+    void 외뿔() { swingIf(w_.layers.horn.showVariant(data코스튬script.외뿔번호)); }
+
     // Run by the swing clip.
     void 칼데이터();
     void Bulletopen();
@@ -33,6 +43,7 @@ public:
 private:
     const SwingArm& arm() const;
     void swingWith(Weapon weapon, float speed);
+    void swingIf(bool dressed);
 
     Wiring w_;
     float attackspeedfin = 0;

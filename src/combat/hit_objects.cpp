@@ -19,7 +19,7 @@ void 총알충돌기본::onContact(Object& other) {
 
 void 충돌::onContact(Object& other) {
     if (other.tag != state::tag::monster) return;
-    instantiate(나오기, state::kStrikePoint).destroyAfter(0.3F);
+    instantiate(나오기, state::kStrikePoint).destroyAfter(seconds_);
     object().destroy();
 }
 

@@ -23,13 +23,14 @@ public:
 };
 
 /// A projectile that leaves something at the strike point when it meets a monster.
-class 충돌 final : public Script {
+class 충돌 : public Script {
 public:
-    explicit 충돌(Template left) : 나오기(std::move(left)) {}
+    explicit 충돌(Template left, float seconds = 0.3F) : 나오기(std::move(left)), seconds_(seconds) {}
     void onContact(Object& other) override;
 
 private:
     Template 나오기;
+    float seconds_;  ///< how long that stays
 };
 
 }  // namespace combat

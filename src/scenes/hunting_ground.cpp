@@ -25,7 +25,7 @@ void addSpawner(Scene& scene, const Battle& kit, Objects fields) {
     ui::Slider& fever = bar(gauges, {116, 58, 490, 30}, color::ticket);
     picture(gauges, {90, 50, 44, 44}, "icons/fever");
     label(fever, fever.area(), "피버", style::small.outline());
-    Object& caption = card(scene.screen(), {12, 782, 240, 122}, plate::glass);
+    Object& caption = card(scene.screen(), {12, 792, 240, 116}, plate::glass);
     caption.motion = motion::popIn();
 
     auto& spawner = scene.attach<hunting::몬스터출현>({
@@ -34,7 +34,7 @@ void addSpawner(Scene& scene, const Battle& kit, Objects fields) {
         .몬스터hp = hitPointBar(gauges, {0, 2, 696, 46}, hitPointsLeft),
         .몬스터처치슬라이더 = fever,
         .피버타임충족횟수 = kKillsForFever,
-        .피버타임적용텍스트 = label(caption, caption.area().inset(6), "", style::small.in(color::gold)),
+        .피버타임적용텍스트 = label(caption, caption.area().inset(3), "", style::small.in(color::gold)),
         .피버타임적용텍스트오브젝트 = caption,
         .피버타임배경 = feverBackdrop,
         .배경 = std::move(fields),

@@ -4,8 +4,8 @@
 #include "scenes/kit/hero_figure.hpp"
 #include "scenes/kit/motion.hpp"
 #include "scenes/kit/page.hpp"
+#include "scenes/kit/pets.hpp"
 #include "scenes/scenes.hpp"
-#include "wardrobe/skin_display.hpp"
 
 namespace scenes {
 
@@ -17,8 +17,8 @@ void buildTitle(Scene& scene) {
     Object& screen = scene.screen();
     picture(screen, {40, 150, 640, 320}, "title/logo").motion = motion::bob(8, 3);
 
-    const HeroFigure hero = heroFigure(screen, {350, 900}, 1.35F);
-    hero.root.attach<wardrobe::Justcostumemain>(hero.skins);
+    const HeroFigure hero = dressedHero(screen, {350, 900}, 1.35F);
+    petCompanion(screen, {116, 1000}, 170);
     auto& cheer = hero.root.attach<platform::Animator>(platform::Animator::Clip{.trigger = "click", .seconds = 0.9F});
     hero.root.motion = [&cheer](platform::Pose& pose, float) {
         pose.offset.y = -70 * std::abs(motion::wave(cheer.normalisedTime(), 1));  // two hops

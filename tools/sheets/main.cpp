@@ -6,14 +6,12 @@
 #include "combat/skins.hpp"
 #include "host/assets.hpp"
 #include "player/player.hpp"
-#include "scenes/kit/art.hpp"
 #include "scenes/kit/hero_figure.hpp"
 #include "scenes/kit/widgets.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-namespace art = kit::art;
 using platform::kScreen;
 using Sprites = std::vector<ui::Sprite>;
 
@@ -64,17 +62,14 @@ void heroes(Object& sheet) {
         for (const combat::SwingArm& arm : hero.arms) std::exchange(arm.무기.parent()->refresh, {})();
 
         const int colour = 1 + (skin * 2 + row) % state::kColours;
-        const auto dress = [&, row = row](Row kind, ui::Image& layer, const art::Series& series) {
-            if (row == kind || row >= everything) layer.sprite = series(colour);
+        const auto dress = [&, row = row](Row kind, const combat::CostumeLayer& layer) {
+            if (row == kind || row >= everything) layer.show(colour);
         };
-        dress(hat, hero.hatLeft, art::hatLeft);
-        dress(hat, hero.hatRight, art::hatRight);
-        dress(gloves, hero.gloveLeft, art::gloveLeft);
-        dress(gloves, hero.gloveRight, art::gloveRight);
-        dress(tail, hero.tail, art::tail);
-        dress(horn, hero.hornLeft, art::hornLeft);
-        dress(horn, hero.hornRight, art::hornRight);
-        dress(devilTail, hero.devilTail, art::devilTail);
+        dress(hat, hero.layers.hat);
+        dress(gloves, hero.layers.gloves);
+        dress(tail, hero.layers.tail);
+        dress(horn, hero.layers.horn);
+        dress(devilTail, hero.layers.devilTail);
         hero.santa.setActive(row == santa || row == everything);
         if (row == swinging) hero.arms.at(skin).requestSwing(1 + 6 * static_cast<float>(skin * skin) / 2);
     }

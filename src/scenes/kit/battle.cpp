@@ -10,6 +10,7 @@
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/battle_templates.hpp"
 #include "scenes/kit/motion.hpp"
+#include "scenes/kit/pets.hpp"
 #include "state/korean_units.hpp"
 #include "wardrobe/skin_display.hpp"
 
@@ -21,8 +22,11 @@ constexpr Vec2 kHeroFeet{-86, 144};  // pixels from the world's origin
 HeroFigure addHero(Scene& scene) {
     HeroFigure figure = heroFigure(scene.stage(), kHeroFeet);
     figure.root.attach<wardrobe::Justcostume>(figure.skins);
-    auto& hero = figure.root.attach<combat::주인공>(
-        {.arms = figure.arms, .sprites = art::weapon, .총알 = hitObject(), .산타의상 = figure.santa});
+    auto& hero = figure.root.attach<combat::주인공>({.arms = figure.arms,
+                                                     .sprites = art::weapon,
+                                                     .총알 = hitObject(),
+                                                     .산타의상 = figure.santa,
+                                                     .layers = figure.layers});
     figure.root.attach<combat::Justattack>(hitObject());
     figure.events->watch = [&hero] { hero.칼데이터(); };
     figure.events->fire = [&hero] { hero.Bulletopen(); };
@@ -112,6 +116,7 @@ void addAutoHunt(Scene& scene, const Header& header, Object& relicBar) {
 }  // namespace
 
 Battle battle(Scene& scene, const BattleOptions& options) {
+    battlePet(scene);
     Object& aura = addMasterAura(scene);
     HeroFigure hero = addHero(scene);
     addHitResolution(scene, options.hiddenDungeon);

@@ -8,6 +8,8 @@
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/motion.hpp"
 #include "scenes/kit/widgets.hpp"
+#include "wardrobe/skin_display.hpp"
+#include "wardrobe/worn_display.hpp"
 
 namespace kit {
 namespace {
@@ -52,6 +54,11 @@ Animator::Clip swingClip(const std::shared_ptr<SwingEvents>& events) {
     };
 }
 
+/// A bare head has no picture.
+auto orBare(art::Series series) {
+    return [series](int index) { return index == 0 ? ui::Sprite() : series(index); };
+}
+
 /// Builds the figure from the back to the front.
 class FigureBuilder {
 public:
@@ -79,8 +86,14 @@ public:
         Object& paw = addArm();
         std::vector<combat::SwingArm> arms = addWeapons(paw);
         ui::Image& gloveRight = picture(paw, square({}, 80), art::gloveRight(0));
-        return {root_,     skins,     arms,       santa, hatLeft,   hatRight, hornLeft,
-                hornRight, gloveLeft, gloveRight, tail,  devilTail, events};
+        const combat::CostumeLayers layers{
+            .hat = {{{hatLeft, orBare(art::hatLeft)}, {hatRight, orBare(art::hatRight)}}},
+            .gloves = {{{gloveRight, art::gloveRight}, {gloveLeft, art::gloveLeft}}},
+            .tail = {{{tail, art::tail}}},
+            .horn = {{{hornLeft, art::hornLeft}, {hornRight, art::hornRight}}},
+            .devilTail = {{{devilTail, art::devilTail}}},
+        };
+        return {root_, skins, arms, santa, layers, events};
     }
 
 private:
@@ -130,20 +143,20 @@ private:
         const Weapon first = combat::weaponInHand().value_or(Weapon{Weapon::Kind::sword, 1});
         std::vector<combat::SwingArm> arms;
         for (Animator* animator : animators_) {
-            // The mount takes up the rest pose of the weapon's kind, which is measured from the shoulder.
+            // The mount and the motion take up the weapon's rest pose, so that every grip lies in the paw.
             Object& mount = paw.add();
             ui::Image& hand = blade(mount, size);
             first.restIn(hand);
-            mount.position = hand.position * -1;
             hand.sprite = art::weapon(first);
-            hand.motion = [tilt = kRestTilt - hand.rotation, grown = 1 / hand.scale.x](Pose& pose, float) {
-                pose.rotation = tilt;
-                pose.scale = {grown, grown};
+            hand.motion = [&hand](Pose& pose, float) {
+                pose.rotation = kRestTilt - hand.rotation;
+                pose.scale = {1 / hand.scale.x, 1 / hand.scale.y};
             };
             // While it swings, and until the hand has been given the present weapon, the clip draws that itself.
             ui::Image& swung = blade(paw, size);
             swung.rotation = kRestTilt;
-            mount.refresh = [animator, &hand, &swung] {
+            mount.refresh = [animator, &mount, &hand, &swung] {
+                mount.position = hand.position * -1;
                 const auto weapon = combat::weaponInHand();
                 swung.sprite = weapon ? art::weapon(*weapon) : "";
                 const bool worn = animator->object().active();
@@ -165,6 +178,14 @@ private:
 
 HeroFigure heroFigure(Object& parent, Vec2 feet, float zoom) {
     return FigureBuilder(parent, feet, zoom).build();
+}
+
+HeroFigure dressedHero(Object& parent, Vec2 feet, float zoom) {
+    HeroFigure figure = heroFigure(parent, feet, zoom);
+    figure.root.attach<wardrobe::Justcostumemain>(figure.skins);
+    figure.root.attach<wardrobe::메인코스튬변경스크립트>(figure.layers);
+    figure.root.attach<wardrobe::산타관련>(figure.santa);
+    return figure;
 }
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/costume_layers.hpp"
 #include "combat/swing.hpp"
 
 namespace kit {
@@ -16,11 +17,13 @@ struct HeroFigure {
     Objects skins;                       ///< the five models; a script must choose one
     std::vector<combat::SwingArm> arms;  ///< each model's animator and weapon
     Object& santa;
-    ui::Image &hatLeft, &hatRight, &hornLeft, &hornRight, &gloveLeft, &gloveRight, &tail, &devilTail;
+    combat::CostumeLayers layers;
     std::shared_ptr<SwingEvents> events;
 };
 
 /// At `zoom` 1 the hero is about 240 pixels tall.
 HeroFigure heroFigure(Object& parent, Vec2 feet, float zoom = 1);
+/// The same for a menu, with the scripts that dress it in what the player wears.
+HeroFigure dressedHero(Object& parent, Vec2 feet, float zoom = 1);
 
 }  // namespace kit
