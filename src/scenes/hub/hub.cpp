@@ -1,83 +1,38 @@
 #include "combat/final_damage.hpp"
-#include "hub/main_script.hpp"
-#include "scenes/kit/hero_figure.hpp"
-#include "scenes/kit/page.hpp"
+#include "hub/hub_panels.hpp"
+#include "scenes/hub/panels.hpp"
 #include "scenes/scenes.hpp"
-#include "wardrobe/skin_display.hpp"
 
 namespace scenes {
 namespace {
 
 using namespace kit;
+using namespace village;
 
-void addFigure(Object& parent) {
-    const HeroFigure hero = heroFigure(parent, {350, 722}, 1.1F);
-    hero.root.attach<wardrobe::Justcostumemain>(hero.skins);
-}
+/// The five dialogs of which one is open at a time.
+void addDialogs(Scene& scene, Object& information) {
+    const Dialog adverts = dialog(scene, "광고 보상", 900);
 
-void addStats(Scene& scene, Object& information) {
-    Button& opener = button(information, {612, 440, kTouch, kTouch}, "정보", Look::quiet, "icons/stats");
-    const Dialog stats = simpleDialog(scene, opener, "내 정보", 640);
-    Object& sheet = card(stats.body, stats.body.area());
-    Object& multiplier = card(information, {210, 336, 300, 84}, plate::glass);
-    scene.attach<hub::UIManager>({
-        .currencies = currencyBar(scene).texts,
-        .적용배수텍스트 = label(multiplier, multiplier.area().inset(8), "", style::body.in(color::gold)),
-        .정보설명2 = label(sheet, sheet.area().inset(20), "", style::body.sized(30).wrapping()),
-    });
-}
+    const Dialog settings = dialog(scene, "설정", 400);
+    const Dialog shop = dialog(scene, "쿠폰", 520);
+    const Dialog guide = dialog(scene, "공지사항", 960);
 
-/// The board and the doors.
-void addMainScript(Scene& scene, Object& information) {
-    Object& board = card(information, {12, 760, 696, 116}, plate::panel);
-    const auto potions = [&](int place, ui::Sprite icon) -> ui::Text& {
-        return amount(board, cell({12, 58, 128, 48}, place, 5), std::move(icon));
-    };
-    Object& badge = picture(information, {150, 342, 68, 68}, "icons/crown");
+    const Dialog exchange = dialog(scene, "거래소", 1000);
 
-    Object& doors = panel(scene.screen(), {-10, 884, 740, 420});
-    Button& dungeon =
-        button(doors, cell({22, 140, 226, 104}, 1, 3, 9), "경험치", Look::quiet, "icons/experience_dungeon");
-    auto& script = scene.attach<hub::메인스크립트>({
-        .로딩이미지 = loadingCover(scene),
-        .마스터칭호부족 = refusal("마스터 칭호가 필요합니다", "icons/crown"),
-        .사냥터판넬 = offstage(scene),
+    auto& script = scene.attach<hub::설정나오기숨기기>({
+        .광고판넬 = adverts.root,
+        .설정판넬 = settings.root,
+        .샵판넬 = shop.root,
+        .공지판넬 = guide.root,
+        .거래소판넬 = exchange.root,
         .정보창관련 = information,
-        .마스터칭호 = badge,
-        .attackadd22 = potions(0, "items/potion_attack"),
-        .getgold22 = potions(1, "items/potion_gold"),
-        .swordexp22 = potions(2, "items/potion_experience"),
-        .보스처치텍스트메인 = potions(3, "items/potion_boss"),
-        .적생성시간감소텍스트메인 = potions(4, "items/potion_spawn"),
-        .레벨텍스트 = label(board, {22, 12, 220, 42}, "", style::heading.left()),
-        .아이템적용중텍스트 = label(board, {250, 12, 220, 42}, "", style::note),
-        .광고적용중텍스트 = label(board, {476, 12, 200, 42}, "", style::note.right()),
-        .경험치던전시간 = *dungeon.caption,
-        .버튼이미지 = dungeon,
     });
-    dungeon.onTap(OPERATION(script, 경험치던전버튼));
-
-    struct Door {
-        const char *caption, *icon;
-        platform::Operation operation;
-    };
-    const Door growth[]{
-        {"강화", "icons/upgrade", OPERATION(script, 강화버튼)},
-        {"장비", "icons/equipment", OPERATION(script, 장비버튼)},
-        {"유물", "icons/relic", OPERATION(script, 유물버튼)},
-        {"환생", "icons/rebirth", OPERATION(script, 환생버튼)},
-        {"펫", "icons/pet", OPERATION(script, 펫버튼)},
-        {"의상", "icons/costume", OPERATION(script, 의상버튼)},
-    };
-    for (int place = 0; const auto& [caption, icon, operation] : growth) {
-        button(doors, cell({22, 16, 111, 116}, place++, 6, 6), caption, Look::quiet, icon).onTap(operation);
-    }
-    button(doors, cell({22, 140, 226, 104}, 0, 3, 9), "보스\n레이스", Look::quiet, "icons/boss_race")
-        .onTap(OPERATION(script, 보스버튼));
-    button(doors, cell({22, 140, 226, 104}, 2, 3, 9), "마스터\n던전", Look::quiet, "icons/master")
-        .onTap(OPERATION(script, 마스터던전));
-    button(doors, {22, 252, 226, 132}, "모드", Look::gem, "icons/map").onTap(OPERATION(script, 신사냥터버튼));
-    button(doors, {257, 252, 461, 132}, "사냥하기", Look::main, "icons/hunt").onTap(OPERATION(script, 사냥버튼));
+    shortcut(information, Side::left, 0, "광고", "icons/advert").onTap(OPERATION(script, 광고판넬보기));
+    shortcut(information, Side::right, 0, "설정", "icons/settings").onTap(OPERATION(script, 설정판넬보기));
+    shortcut(information, Side::right, 1, "공지", "icons/notice").onTap(OPERATION(script, 공지판넬보기));
+    shortcut(information, Side::right, 2, "쿠폰", "icons/code").onTap(OPERATION(script, 샵판넬보기));
+    shortcut(information, Side::right, 4, "거래소", "icons/exchange").onTap(OPERATION(script, 거래소판넬보기));
+    for (const Dialog& each : {adverts, settings, shop, guide, exchange}) each.close.onTap(OPERATION(script, 모두닫기));
 }
 
 }  // namespace
@@ -87,9 +42,11 @@ void buildHub(Scene& scene) {
     music(scene);
     scene.attach<combat::damageall>();
     Object& information = group(scene.screen());
-    addFigure(information);
-    addMainScript(scene, information);
+    Object& figure = group(information);
+    addFigure(figure);
+    addBoardAndDoors(scene, information);
     addStats(scene, information);
+    addDialogs(scene, information);
 }
 
 }  // namespace scenes
