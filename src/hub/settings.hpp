@@ -7,4 +7,9 @@ namespace hub::settings {
 
 inline constexpr std::string_view version = "1.0.0";
 
+// The advertising service knows the hub and the battles as two games.
+inline constexpr std::string_view hubAdvertId = "bladeling-hub";
+inline constexpr std::string_view battleAdvertId = "bladeling-battle";
+inline constexpr bool advertTestMode = false;
+
 }  // namespace hub::settings

@@ -7,10 +7,12 @@
 #include "combat/hit_sounds.hpp"
 #include "growth/experience_track.hpp"
 #include "hunting/exits.hpp"
+#include "scenes/kit/advert_panel.hpp"
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/battle_templates.hpp"
 #include "scenes/kit/motion.hpp"
 #include "scenes/kit/pets.hpp"
+#include "scenes/kit/potion_panel.hpp"
 #include "state/korean_units.hpp"
 #include "wardrobe/skin_display.hpp"
 
@@ -113,6 +115,16 @@ void addAutoHunt(Scene& scene, const Header& header, Object& relicBar) {
     stop.onTap(OPERATION(panel, 자동사냥중지));
 }
 
+Button& bottomButton(Scene& scene, int place, std::string caption, ui::Sprite icon) {
+    const Rect first{kBattleBottomRow.x, kBattleBottomRow.y, 102, kBattleBottomRow.h};
+    return button(scene.screen(), cell(first, place, 2, 6), std::move(caption), Look::quiet, std::move(icon));
+}
+
+/// Line 0 of the running buffs is the adverts', line 1 the potions'.
+Object& buffLine(Scene& scene, int line) {
+    return scene.screen().add(cell({kBattleBuffs.x, kBattleBuffs.y, kBattleBuffs.w, 34}, line, 1, 4));
+}
+
 }  // namespace
 
 Battle battle(Scene& scene, const BattleOptions& options) {
@@ -125,6 +137,12 @@ Battle battle(Scene& scene, const BattleOptions& options) {
     currencies.root.attach<hub::상단UI스크립트>(currencies.texts);
     const Header header = addHeader(scene);
     scene.attach<growth::xin칼script>({levelUpEffect(), header.weapon, art::weapon});
+    Button& potionButton = bottomButton(scene, 0, "물약", "icons/bag");
+    potionPanel(scene, potionButton, buffLine(scene, 1), options.briefPotions);
+    Button& advertButton = bottomButton(scene, 1, "광고", "icons/advert");
+    // A reward shows the hero's layer rather than its figure, which a controller may have hidden on purpose.
+    const AdvertPanel offers(scene, scene.stage(), buffLine(scene, 0));
+    auto& adverts = offers.run<hub::사냥터광고>(advertButton);
     addAutoHunt(scene, header, relicBar);
     return {std::move(hero),
             {addMasterBadge(scene), aura, shot("effects/master_bullet")},
@@ -132,7 +150,11 @@ Battle battle(Scene& scene, const BattleOptions& options) {
             currencies.root,
             header.root,
             header.exits,
-            header.tier};
+            header.tier,
+            adverts,
+            offers.root(),
+            potionButton,
+            advertButton};
 }
 
 void speedFloor(Scene& scene, ui::Text* line) {

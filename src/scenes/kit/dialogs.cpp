@@ -90,7 +90,7 @@ void notice(Scene& scene, std::string message) {
 }
 
 Object& advertCard(Scene& scene, float seconds, platform::Operation skip, platform::Operation click) {
-    Object& cover = dimmedScreen(scene, 1);
+    Object& cover = panel(scene.root(), kScreen, {color::ink});  // over every layer
     Object& sheet = panel(cover, {40, 260, 640, 640}, {color::panel, 32, 5, color::raised});
     sheet.onPress(std::move(click));
     picture(sheet, {220, 60, 200, 200}, "icons/advert").motion = motion::bob();
