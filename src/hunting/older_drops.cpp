@@ -2,10 +2,10 @@
 
 namespace hunting {
 
-void countDownSword() {
+void countDownSword(int kills) {
     const int sword = DataController.칼.get().toInt();
     if (sword < 1 || sword > 18) return;
-    DataController.칼경험치[sword] -= BigInt(DataController.칼경험치5배) * DataController.칼경험치5배아이템;
+    DataController.칼경험치[sword] -= BigInt(kills) * DataController.칼경험치5배 * DataController.칼경험치5배아이템;
 }
 
 bool dropBossObject(platform::Random& random) {

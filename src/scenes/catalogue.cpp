@@ -1,5 +1,6 @@
 #include "hunting/catalogue.hpp"
 
+#include "bosses/experience_dungeon.hpp"
 #include "combat/final_damage.hpp"
 #include "hunting/difficulty_tabs.hpp"
 #include "scenes/kit/art.hpp"
@@ -123,6 +124,16 @@ void explainVerdicts(Object& body) {
           style::note);
 }
 
+void addMenuBar(Scene& scene) {
+    Button& dungeon = button(scene.screen(), {212, 1148, 116, 120}, "");
+    auto& menu = scene.attach<bosses::경험치던전사냥터>({*dungeon.caption, dungeon});
+    dungeon.onTap(OPERATION(menu, 경험치던전버튼));
+    button(scene.screen(), {12, 1148, kTouch, 120}, "모드", Look::quiet, "icons/map")
+        .onTap(OPERATION(menu, 사냥터버튼));
+    button(scene.screen(), {112, 1148, kTouch, 120}, "보스", Look::quiet, "icons/boss_race")
+        .onTap(OPERATION(menu, 보스버튼));
+}
+
 }  // namespace
 
 void buildCatalogue(Scene& scene) {
@@ -140,9 +151,10 @@ void buildCatalogue(Scene& scene) {
     estimate.close.onTap(OPERATION(tabs, 처치예상닫기));
     button(estimate.body, {170, 352, 300, 104}, "확인", Look::main).onTap(OPERATION(catalogue, 닫기버튼));
 
-    button(scene.screen(), {12, 1148, 240, 120}, "경험치\n던전", Look::quiet, "icons/experience_dungeon")
+    addMenuBar(scene);
+    button(scene.screen(), {332, 1148, kTouch, 120}, "이벤트", Look::quiet, "icons/experience_dungeon")
         .onTap(OPERATION(catalogue, eventexp));
-    button(scene.screen(), {260, 1148, 448, 120}, "입장하기", Look::main, "icons/hunt")
+    button(scene.screen(), {436, 1148, 272, 120}, "입장하기", Look::main, "icons/hunt")
         .onTap(OPERATION(catalogue, a사냥터이동));
 }
 

@@ -18,6 +18,9 @@ constexpr Entry kScenes[]{
     {"키우기", buildRaising},
     {"사냥터판넬", buildCatalogue},
     {"사냥터", buildHuntingGround},
+    {"BOSS", buildRace},
+    {"경험치던전", buildExperienceDungeon},
+    {"원킬존", buildOneKillZone},
     {"강화", buildUpgrades},
 };
 // clang-format on

@@ -11,6 +11,9 @@ void buildModeMenu(Scene& scene);
 void buildRaising(Scene& scene);
 void buildCatalogue(Scene& scene);
 void buildHuntingGround(Scene& scene);
+void buildRace(Scene& scene);
+void buildExperienceDungeon(Scene& scene);
+void buildOneKillZone(Scene& scene);
 void buildUpgrades(Scene& scene);
 
 }  // namespace scenes

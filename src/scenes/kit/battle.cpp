@@ -132,10 +132,12 @@ Battle battle(Scene& scene, const BattleOptions& options) {
     Object& aura = addMasterAura(scene);
     HeroFigure hero = addHero(scene);
     addHitResolution(scene, options.hiddenDungeon);
-    Object& relicBar = addRelic(scene);
+    Object& relicBar = options.relic ? addRelic(scene) : offstage(scene);
     const CurrencyBar currencies = currencyBar(scene);
     currencies.root.attach<hub::상단UI스크립트>(currencies.texts);
     const Header header = addHeader(scene);
+    if (!options.title.empty())
+        header.tier.refresh = [&tier = header.tier, title = options.title] { tier.text = title; };
     scene.attach<growth::xin칼script>({levelUpEffect(), header.weapon, art::weapon});
     Button& potionButton = bottomButton(scene, 0, "물약", "icons/bag");
     potionPanel(scene, potionButton, buffLine(scene, 1), options.briefPotions);

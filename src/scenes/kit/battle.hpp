@@ -34,6 +34,8 @@ struct BattleOptions {
     std::string music = "sounds/music_field";
     bool briefPotions = false;   ///< `item` in place of `사냥터아이템`
     bool hiddenDungeon = false;  ///< hits are resolved by that dungeon's rules
+    std::string title{};         ///< in the header, in place of the ground's tier
+    bool relic = true;           ///< false leaves its bar out, where no meteor is cast
 };
 
 /// The hero, hit resolution, pools, relic, experience track, potions, adverts, auto-hunt and exits.

@@ -4,6 +4,7 @@
 #include "combat/hit_objects.hpp"
 #include "platform/engine.hpp"
 #include "scenes/kit/art.hpp"
+#include "scenes/kit/dialogs.hpp"
 #include "scenes/kit/effects.hpp"
 #include "scenes/kit/motion.hpp"
 #include "scenes/kit/widgets.hpp"
@@ -125,8 +126,17 @@ Template levelUpEffect() {
     };
 }
 
-Template goldText() {
-    return floatingText({.size = 30, .color = color::gold, .offset = {0.1F, -2.58F, 0}, .rise = 16, .seconds = 0.8F});
+Template goldText(float height) {
+    const Vec3 offset{0.1F, -1.58F - height, 0};
+    return floatingText({.size = 30, .color = color::gold, .offset = offset, .rise = 16, .seconds = 0.8F});
+}
+
+Template deathBurst() {
+    return burst(art::death(1), 300, 0.35F, {24, 20});
+}
+
+Template bossObjectPopup() {
+    return popup("보스 오브젝트 획득!", art::bossObject(1));
 }
 
 Template rewardText(ui::Sprite icon, Color color, int slot) {

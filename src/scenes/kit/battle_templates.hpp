@@ -16,8 +16,11 @@ combat::HitResolver::Wiring hitTemplates();
 combat::Pooling::Wiring poolTemplates();
 Template levelUpEffect();
 
-/// The gold of a kill, made at (1.5, 1).
-Template goldText();
+/// The gold of a kill, made at (1.5, `height`).
+Template goldText(float height = 1);
+/// The end of a monster, made at the strike point; whoever makes it removes it.
+Template deathBurst();
+Template bossObjectPopup();
 /// A short reward beside its icon, made at the reward point. Each `slot`, 0 to 2, has a place of its own.
 Template rewardText(ui::Sprite icon, Color color, int slot);
 

@@ -15,7 +15,7 @@ hunting::MonsterTemplates groundMonsters() {
         .보석보상 = rewardText("icons/gem", color::gem, 0),
         .보스티켓보상 = rewardText("icons/ticket", color::ticket, 1),
         .의상조각보상 = rewardText("icons/costume_piece", color::rebirth, 1),
-        .보스오브젝트획득캔버스 = popup("보스 오브젝트 획득!", art::bossObject(1)),
+        .보스오브젝트획득캔버스 = bossObjectPopup(),
     });
     const auto monster = [texts](ui::Sprite sprite) -> Template {
         return [texts, sprite = std::move(sprite)](Scene& scene, Vec3 at) -> Object& {
