@@ -21,6 +21,7 @@ protected:
 
 TEST_F(FieldRace, APaidStartTurnsTheFieldIntoAnArenaWithOneMonster) {
     DataController.보스티켓 = 12;
+    wait(0.2);  // the opening swing would fell the monster at once
     press("나오기숨기기.나오기버튼", "필드레이스");
     press("xinbossstage.보스입장일회");
     EXPECT_TRUE(seesPicture("backdrops/boss") && seesPicture("monsters/monster_1"));

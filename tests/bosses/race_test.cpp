@@ -134,7 +134,7 @@ TEST_F(BossRace, MonstersGrowWithTheRunAndLevelOutAtFloor1060) {
 TEST_F(BossRace, AKillPaysWithItsBuffsButNotWithFever) {
     data.보스티켓 = 10;
     startIdle(0);
-    data.골드획득5배 = data.골드획득5배아이템 = data.칼경험치5배 = data.칼경험치5배아이템 = 5;
+    data.광고골드획득5배시간 = data.광고칼경험치5배시간 = 60;  // on top of the unlimited potions
     data.업그레이드펫골드2배 = data.피버골드획득 = 2;
     data.펫골드 = 7;
     data.펫칼경험치 = 3;
@@ -166,8 +166,10 @@ TEST_F(BossRace, KillsCountAndDropFromTheFloorReached) {
     EXPECT_EQ(data.보석 % 199, 0);
     EXPECT_NEAR((data.보석 / 199).toInt(), kKills * 0.41, 120);
     farm(99);
-    EXPECT_EQ(data.신보스처치수, BigInt(data.보스처치2배적용.get() + data.보스처치2배적용아이템.get()) * kKills);
+    EXPECT_EQ(data.신보스처치수, 2 * kKills);  // the potion is in force
+    data.보스처치2배적용 = 0;
     farm(999);
+    EXPECT_EQ(data.신보스처치수, kKills);
     EXPECT_NEAR(data.환생보석.get().toInt(), kKills * 0.0041, 11);
 }
 

@@ -24,7 +24,7 @@ TEST_F(OneKillZone, AHitTakesThePlainValueOfItsKind) {
         data.치명타 = critical;
         data.더블어택확률 = twice;
         enter();
-        data.공격력5배 = 5;
+        ASSERT_EQ(data.공격력5배아이템, 5);
         data.데미지long최종 = 3;
         data.치명타데미지long최종 = 20;
         data.더블어택데미지long최종 = 50;
@@ -38,7 +38,7 @@ TEST_F(OneKillZone, AKillPaysAndTheNextMonsterFollowsAlone) {
     data.데미지 = 6;
     enter();
     EXPECT_EQ(data.일반몬스터hp, data.더블어택데미지long최종 * 2 - 1);
-    data.골드획득5배 = data.골드획득5배아이템 = data.칼경험치5배 = data.칼경험치5배아이템 = 5;
+    data.광고골드획득5배시간 = data.광고칼경험치5배시간 = 60;  // on top of the unlimited potions
     data.피버골드획득 = 2;
     data.펫골드 = 7;
     data.gold = data.몬스터경험치 = data.일반몬스터hp = 0;
