@@ -22,6 +22,10 @@ constexpr Entry kScenes[]{
     {"경험치던전", buildExperienceDungeon},
     {"원킬존", buildOneKillZone},
     {"강화", buildUpgrades},
+    {"BOSS2", buildFinalBoss},
+    {"마스터던전", buildMasterHall},
+    {"BOSS3", buildHiddenDungeon},
+    {"hiddenshop", buildHiddenShop},
 };
 // clang-format on
 

@@ -15,5 +15,9 @@ void buildRace(Scene& scene);
 void buildExperienceDungeon(Scene& scene);
 void buildOneKillZone(Scene& scene);
 void buildUpgrades(Scene& scene);
+void buildFinalBoss(Scene& scene);
+void buildMasterHall(Scene& scene);
+void buildHiddenDungeon(Scene& scene);
+void buildHiddenShop(Scene& scene);
 
 }  // namespace scenes

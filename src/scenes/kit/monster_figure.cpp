@@ -22,7 +22,9 @@ public:
         if (object().doomed() && struckAt_ >= 0) engine().playEffect("sounds/kill");
     }
     void onContact(Object& other) override {
-        if (other.tag == state::tag::hit || other.tag == state::tag::meteor) struckAt_ = object().age();
+        if (other.tag != state::tag::hit && other.tag != state::tag::meteor) return;
+        // Under a hail of hits it would otherwise stay white.
+        if (object().age() - struckAt_ >= 0.25F) struckAt_ = object().age();
     }
     /// From 1 as it is struck, down to 0.
     float strength() const { return 1 - motion::progress(object().age() - struckAt_, 0.12F); }
