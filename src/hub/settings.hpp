@@ -12,4 +12,17 @@ inline constexpr std::string_view hubAdvertId = "bladeling-hub";
 inline constexpr std::string_view battleAdvertId = "bladeling-battle";
 inline constexpr bool advertTestMode = false;
 
+/// The words of the developer's coupon box.
+namespace coupon {
+inline constexpr std::string_view wipe = "lnq";
+inline constexpr std::string_view gems = "보석";
+inline constexpr std::string_view gold = "골드";
+inline constexpr std::string_view tickets = "티켓";
+/// Sword k at k - 1.
+inline constexpr std::string_view swords[]{"audj0",      "칼경험치2",  "칼경험치3",  "칼경험치4",  "칼경험치5",
+                                           "칼경험치6",  "칼경험치7",  "칼경험치8",  "칼경험치9",  "칼경험치10",
+                                           "칼경험치11", "칼경험치12", "칼경험치13", "칼경험치14", "칼경험치15",
+                                           "칼경험치16", "칼경험치17", "칼경험치18"};
+}  // namespace coupon
+
 }  // namespace hub::settings

@@ -1,6 +1,7 @@
 #include "scenes/game.hpp"
 
 #include "scenes/scenes.hpp"
+#include "side/developer_tools.hpp"
 
 namespace scenes {
 namespace {
@@ -13,6 +14,8 @@ struct Entry {
 // clang-format off
 constexpr Entry kScenes[]{
     {"0", buildTitle},
+    {"2", buildDeveloperPanels},
+    {"시험장", buildProvingGround},
     {"main", buildHub},
     {"사냥터선택", buildModeMenu},
     {"키우기", buildRaising},
@@ -33,7 +36,12 @@ constexpr Entry kScenes[]{
 
 void startGame(platform::Engine& engine) {
     engine.soundIsOn = [] { return DataController.사운드여부 == 1; };
-    for (const auto& [name, build] : kScenes) engine.addScene(name, build);
+    for (const Entry& entry : kScenes) {
+        engine.addScene(entry.name, [&entry](Scene& scene) {
+            entry.build(scene);
+            if (scene.engine().developer) scene.attach<side::Screenshot>();
+        });
+    }
     engine.openScene("0");
 }
 

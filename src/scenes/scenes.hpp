@@ -6,6 +6,8 @@
 namespace scenes {
 
 void buildTitle(Scene& scene);
+void buildDeveloperPanels(Scene& scene);
+void buildProvingGround(Scene& scene);
 void buildHub(Scene& scene);
 void buildModeMenu(Scene& scene);
 void buildRaising(Scene& scene);
