@@ -29,6 +29,9 @@ constexpr Entry kScenes[]{
     {"마스터던전", buildMasterHall},
     {"BOSS3", buildHiddenDungeon},
     {"hiddenshop", buildHiddenShop},
+    {"장비", buildEquipment},
+    {"유물", buildRelic},
+    {"환생", buildRebirth},
 };
 // clang-format on
 

@@ -21,5 +21,8 @@ void buildFinalBoss(Scene& scene);
 void buildMasterHall(Scene& scene);
 void buildHiddenDungeon(Scene& scene);
 void buildHiddenShop(Scene& scene);
+void buildEquipment(Scene& scene);
+void buildRelic(Scene& scene);
+void buildRebirth(Scene& scene);
 
 }  // namespace scenes

@@ -1,7 +1,10 @@
 #include "scenes/upgrades/first_tier.hpp"
 
 #include "growth/continuous_upgrade.hpp"
-#include "scenes/kit/dialogs.hpp"
+#include "growth/panel_sounds.hpp"
+#include "growth/upgrade_displays.hpp"
+#include "hunting/speed_upgrade.hpp"
+#include "scenes/kit/battle.hpp"
 
 namespace scenes {
 namespace {
@@ -9,39 +12,78 @@ namespace {
 using namespace kit;
 using growth::UpgradeButton;
 
-struct Row {
-    ui::Text& text;
-    Object& buttons;
-    Button& buy;
-    Button* repeat;
-    Object& maxed;
+constexpr Rect kLevelBox{342, 20, 82, 64};
+constexpr Rect kButtonsBox{428, 4, 234, 98};
 
+struct Row {
+    Object& sheet;
+    ui::Text& text;
+    Object &buttons, &maxed;
+
+    ui::Text& level() const { return label(sheet, kLevelBox, "", style::note); }
     combat::newdamage::Row atCap() const { return {{buttons, text}, {maxed}}; }
 };
 
-/// A gold row has its price in its text; a gem row shows it on the button.
-Row addRow(Object& tab, int place, std::string name, ui::Sprite icon, int gemPrice, growth::Repeat mode) {
-    Object& row = card(tab, cell({12, 48, 672, 120}, place, 1, 6));
-    picture(row, {10, 20, 76, 76}, std::move(icon));
-    label(row, {94, 8, 330, 34}, std::move(name), style::heading.sized(26).left());
-    ui::Text& text = label(row, {94, 46, 330, 62}, "", style::small.sized(24).left());
-
-    Object& buttons = group(row);
-    const Rect buyBox{428, 10, 132, 100};
-    Button& buy = gemPrice > 0 ? priceButton(buttons, buyBox, "강화", "icons/gem", std::to_string(gemPrice), Look::gem)
-                               : button(buttons, buyBox, "강화", Look::main, "icons/gold");
-    Button* repeat = nullptr;
-    if (mode != growth::kRepeatNothing) {
-        repeat = &button(buttons, {566, 10, kTouch, 100}, "연속", Look::quiet, "icons/repeat");
-        repeat->refresh = [repeat, mode] {
-            repeat->plate->outlineColor = DataController.일반데미지자동여부 == mode ? color::gold : color::ink;
-        };
-    }
+Row blankRow(Object& tab, int place, std::string name, ui::Sprite icon) {
+    Object& row = card(tab, cell({12, 42, 672, 108}, place, 1, 3));
+    picture(row, {8, 20, 64, 64}, std::move(icon));
+    label(row, {78, 6, 264, 34}, std::move(name), style::heading.sized(26).left());
+    ui::Text& text = label(row, {78, 40, 264, 58}, "", style::small.left());
     Object& maxed = group(row);
-    label(maxed, text.box, "최고 단계에 도달했습니다", style::note.left());
-    stateBadge(maxed, {428, 10, 234, 100}, "MAX");
+    label(maxed, {78, 40, 264, 29}, "최고 단계에 도달했습니다", style::note.left());
+    stateBadge(maxed, kButtonsBox, "MAX");
     maxed.hide();
-    return {text, buttons, buy, repeat, maxed};
+    return {row, text, group(row), maxed};
+}
+
+struct StatRow : Row {
+    Button& buy;
+    Button* repeat = nullptr;
+};
+
+/// A gold row has its price in its text; a gem row shows it on the button.
+StatRow addRow(Object& tab, int place, std::string name, ui::Sprite icon, int gemPrice, growth::Repeat mode) {
+    const Row row = blankRow(tab, place, std::move(name), std::move(icon));
+    Rect buyBox = kButtonsBox;
+    if (mode != growth::kRepeatNothing) buyBox.w -= kTouch + 6;
+    Button& buy = gemPrice > 0
+                      ? priceButton(row.buttons, buyBox, "강화", "icons/gem", std::to_string(gemPrice), Look::gem)
+                      : button(row.buttons, buyBox, "강화", Look::main, "icons/gold");
+    if (mode == growth::kRepeatNothing) return {row, buy};
+    Button& repeat =
+        button(row.buttons, {buyBox.right() + 6, buyBox.y, kTouch, buyBox.h}, "연속", Look::quiet, "icons/repeat");
+    repeat.refresh = [&repeat, mode] {
+        repeat.plate->outlineColor = DataController.일반데미지자동여부 == mode ? color::gold : color::ink;
+    };
+    return {row, buy, &repeat};
+}
+
+void addSpeedRow(Object& tab, int place) {
+    Scene& scene = tab.scene();
+    const Row row = blankRow(tab, place, "자동사냥 속도", "icons/speed");
+    speedFloor(scene, &label(row.sheet, {78, 69, 264, 29}, "", style::note.left()));
+    row.text.hide();
+    Button& buy = priceButton(row.buttons, kButtonsBox, "강화", "icons/gem", "", Look::gem);
+    auto& script = scene.attach<hunting::자동사냥비용>({
+        .재료부족 = refusal("보석이 부족합니다", "icons/gem"),
+        .레벨 = row.level(),
+        .설명 = label(row.buttons, {78, 40, 264, 29}, "", style::small.left()),
+        .비용버튼 = row.buttons,
+        .맥스레벨버튼 = row.maxed,
+        .비용텍스트 = *buy.price,
+    });
+    buy.onTap(OPERATION(script, 자동사냥비용버튼));
+}
+
+growth::audioplayonshot& addSounds(Scene& scene) {
+    return scene.attach<growth::audioplayonshot>({
+        .배경소리 = *scene.find<platform::AudioSource>(),  // the page's music is the scene's first sound
+        .somesound = sound(scene, "sounds/button"),
+        .일반데미지 = sound(scene, "sounds/hit"),
+        .치명타데미지 = sound(scene, "sounds/critical"),
+        .더블어택데미지 = sound(scene, "sounds/double"),
+        .레벨업 = sound(scene, "sounds/level_up"),
+    });
 }
 
 }  // namespace
@@ -49,16 +91,18 @@ Row addRow(Object& tab, int place, std::string name, ui::Sprite icon, int gemPri
 FirstTier addFirstTier(Object& tab, ui::Text& title) {
     using namespace growth;
     Scene& scene = tab.scene();
-    ui::Text& heading = label(tab, {24, 10, 648, 34}, "1차 강화", style::note.sized(24));
-    const Row damage = addRow(tab, 0, "기본 공격력", "icons/damage", 0, kRepeatDamage);
-    const Row critical = addRow(tab, 1, "치명타 데미지", "icons/critical_damage", 0, kRepeatCriticalDamage);
-    const Row twice = addRow(tab, 2, "더블어택 데미지", "icons/double_damage", 0, kRepeatDoubleDamage);
-    const Row criticalChance = addRow(tab, 3, "치명타 확률", "icons/critical_chance",
-                                      UpgradeButton::kCriticalChancePrice, kRepeatCriticalChance);
-    const Row doubleChance =
+    ui::Text& heading = label(tab, {24, 8, 648, 32}, "1차 강화", style::note.sized(24));
+    const StatRow damage = addRow(tab, 0, "기본 공격력", "icons/damage", 0, kRepeatDamage);
+    const StatRow critical = addRow(tab, 1, "치명타 데미지", "icons/critical_damage", 0, kRepeatCriticalDamage);
+    const StatRow twice = addRow(tab, 2, "더블어택 데미지", "icons/double_damage", 0, kRepeatDoubleDamage);
+    const StatRow criticalChance = addRow(tab, 3, "치명타 확률", "icons/critical_chance",
+                                          UpgradeButton::kCriticalChancePrice, kRepeatCriticalChance);
+    const StatRow doubleChance =
         addRow(tab, 4, "더블어택 확률", "icons/double_chance", UpgradeButton::kDoubleChancePrice, kRepeatDoubleChance);
-    const Row interval = addRow(tab, 5, "자동사냥 간격", "icons/clock", UpgradeButton::kIntervalPrice, kRepeatNothing);
-    Object& run = card(tab, {12, 810, 672, 112}, plate::well);
+    const StatRow interval =
+        addRow(tab, 5, "자동사냥 간격", "icons/clock", UpgradeButton::kIntervalPrice, kRepeatNothing);
+    addSpeedRow(tab, 6);
+    Object& run = card(tab, {12, 821, 672, 104}, plate::well);
 
     auto& panel = scene.attach<UpgradeButton>({
         .upgradeName = "강화",
@@ -72,16 +116,22 @@ FirstTier addFirstTier(Object& tab, ui::Text& title) {
         .자동사냥맥스레벨 = interval.maxed,
         .자동사냥기본버튼 = interval.buttons,
         .자동사냥속도텍스트 = interval.text,
-        .연속강화텍스트 = label(run, {20, 8, 470, 96}, "", style::small.sized(24).left()),
+        .연속강화텍스트 = label(run, {20, 4, 470, 96}, "", style::small.sized(24).left()),
         .레벨업소리 = sound(scene, "sounds/purchase"),
         .재료부족 = refusal("재료가 부족합니다", "icons/cost"),
     });
-    damage.buy.onTap(OPERATION(panel, 일반데미지));
-    critical.buy.onTap(OPERATION(panel, 치명타데미지));
-    twice.buy.onTap(OPERATION(panel, 더블어택데미지));
-    criticalChance.buy.onTap(OPERATION(panel, 치명타확률));
-    doubleChance.buy.onTap(OPERATION(panel, 더블어택확률));
-    interval.buy.onTap(OPERATION(panel, 자동사냥속도));
+    // The hammer rings as the finger lands; the purchase follows as it lifts.
+    auto& sounds = addSounds(scene);
+    const auto bind = [](const StatRow& row, platform::Operation ring, platform::Operation buy) {
+        row.buy.onPress(std::move(ring));
+        row.buy.onTap(std::move(buy));
+    };
+    bind(damage, OPERATION(sounds, 일반데미지레벨업소리), OPERATION(panel, 일반데미지));
+    bind(critical, OPERATION(sounds, 치명타데미지레벨업소리), OPERATION(panel, 치명타데미지));
+    bind(twice, OPERATION(sounds, 더블어택데미지레벨업소리), OPERATION(panel, 더블어택데미지));
+    bind(criticalChance, OPERATION(sounds, 치명타확률레벨업소리), OPERATION(panel, 치명타확률));
+    bind(doubleChance, OPERATION(sounds, 더블어택확률레벨업소리), OPERATION(panel, 더블어택확률));
+    bind(interval, OPERATION(sounds, 자동사냥레벨업소리), OPERATION(panel, 자동사냥속도));
 
     auto& repeats = scene.attach<기본데미지연속강화>();
     damage.repeat->onTap(OPERATION(repeats, 자동시작));
@@ -89,7 +139,8 @@ FirstTier addFirstTier(Object& tab, ui::Text& title) {
     twice.repeat->onTap(OPERATION(repeats, 더블어택자동시작));
     criticalChance.repeat->onTap(OPERATION(repeats, 치명타확률자동시작));
     doubleChance.repeat->onTap(OPERATION(repeats, 더블어택확률자동시작));
-    button(run, {500, 8, 164, kTouch}, "중지", Look::danger, "icons/stop").onTap(OPERATION(repeats, 자동정지));
+    button(run, {500, 4, 164, kTouch}, "중지", Look::danger, "icons/stop").onTap(OPERATION(repeats, 자동정지));
+    scene.attach<leveldata>({damage.level(), critical.level(), twice.level()});
 
     return {damage.atCap(), critical.atCap(), twice.atCap(), criticalChance.atCap(), doubleChance.atCap(), heading};
 }

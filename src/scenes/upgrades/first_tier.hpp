@@ -10,7 +10,7 @@ struct FirstTier {
     ui::Text& heading;
 };
 
-/// The six upgrade rows and the line of the continuous run, laid out in `tab`.
+/// The seven upgrade rows and the line of the continuous run, laid out in `tab`.
 FirstTier addFirstTier(Object& tab, ui::Text& title);
 
 }  // namespace scenes
