@@ -50,17 +50,18 @@ public:
     struct Wiring {
         ui::Text& titletext;
         Object &데미지공식ob, &비용안내ob;
+        Object& frame;  ///< shows while either page does
     };
     explicit 데미지넘버(Wiring wiring) : w_(wiring) {}
 
     void 데미지공식() { turnTo(w_.데미지공식ob, "데미지 공식"); }
     void 비용안내() { turnTo(w_.비용안내ob, "비용안내"); }
-    void 공통삭제() { setActive({w_.데미지공식ob, w_.비용안내ob}, false); }
+    void 공통삭제() { setActive({w_.데미지공식ob, w_.비용안내ob, w_.frame}, false); }
 
 private:
     void turnTo(Object& page, const char* title) {
-        공통삭제();
-        page.show();
+        setActive({w_.데미지공식ob, w_.비용안내ob}, false);
+        setActive({page, w_.frame}, true);
         w_.titletext.text = title;
     }
 

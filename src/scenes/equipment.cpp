@@ -57,7 +57,7 @@ void buildEquipment(Scene& scene) {
 
     scene.attach<장비스크립트>({
         .장비창레벨텍스트 = label(level, level.area().inset(6), "", style::heading.sized(34)),
-        .장비창데미지텍스트 = label(summary, {190, 10, 484, 64}, "", style::body.sized(28).right().wrapping()),
+        .장비창데미지텍스트 = label(summary, {190, 10, 484, 64}, "", style::body.sized(28).left().wrapping()),
         .장비창도끼레벨텍스트 = label(sheet, {98, 14, 240, 48}, "", style::body.sized(30).left()),
         .장비창오픈텍스트 = label(sheet, {350, 14, 322, 48}, "", style::note.sized(24).right()),
         .장비창오픈텍스트ob = addClosedNote(sheet),

@@ -5,7 +5,6 @@
 #include "scenes/kit/hero_figure.hpp"
 #include "scenes/kit/page.hpp"
 #include "scenes/scenes.hpp"
-#include "wardrobe/skin_display.hpp"
 
 namespace scenes {
 namespace {
@@ -50,9 +49,9 @@ void addProgress(Object& sheet, int done) {
 }
 
 void addFigure(Scene& scene) {
-    halo(scene.screen(), {360, 436}, 420, color::rebirth);
-    const HeroFigure hero = heroFigure(scene.screen(), {350, 738}, 0.95F);
-    hero.root.attach<wardrobe::Justcostumemain>(hero.skins);
+    halo(scene.screen(), {360, 420}, 420, color::rebirth);
+    picture(scene.screen(), Rect::around({360, 410}, 190, 190), "icons/rebirth_gem").motion = motion::bob();
+    dressedHero(scene.screen(), {350, 744}, 0.9F);
 }
 
 }  // namespace

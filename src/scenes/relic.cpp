@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "combat/meteor.hpp"
 #include "growth/relic_panel.hpp"
 #include "scenes/kit/art.hpp"
@@ -65,11 +67,16 @@ void buildRelic(Scene& scene) {
     Object& effect = card(screen, {496, 488, 212, 108}, plate::glass);
 
     Object& sheet = panel(screen, {12, 604, 696, 664});
-    card(sheet, {14, 14, 668, 244}, plate::well);
+    Object& facts = card(sheet, {14, 14, 668, 244}, plate::well);
+    ui::Image& meteor = picture(facts, {490, 10, 164, 164}, {});
+    meteor.motion = motion::bob(5, 1.2F);
+    meteor.refresh = [&meteor] {
+        meteor.sprite = art::meteor(std::clamp(data2.메테오보유여부.get(), 1, combat::kRelicLevels));
+    };
     const StepCard evolve = addStep(
         sheet, 0, {"진화", "메테오 데미지 x2", "icons/rebirth_gem", 메테오구매::kEvolvePrice, 1, "유물 구매 후"});
     const StepCard awaken =
-        addStep(sheet, 1, {"각성", "x3, 추가메테오", "icons/gold_bar", 메테오구매::kAwakenPrice, 2, "진화 후"});
+        addStep(sheet, 1, {"각성", "데미지 x3, 연속 발사", "icons/gold_bar", 메테오구매::kAwakenPrice, 2, "진화 후"});
     const StepCard share =
         addStep(sheet, 2, {"공유", "공격시 추가공격", "icons/rebirth_gem", 메테오구매::kSharePrice, 3, "각성 후"});
     awaken.buy.hide();

@@ -7,7 +7,7 @@
 #include "scenes/kit/page.hpp"
 #include "state/korean_units.hpp"
 
-namespace scenes {
+namespace scenes::village {
 namespace {
 
 using namespace kit;
@@ -67,7 +67,7 @@ void addTradeButton(Object& row, 거래소& exchange, const Trade& trade, bool c
 
 /// The trades under a heading for each pair of currencies.
 Object& addTrades(Object& body, 거래소& exchange, bool continuous) {
-    ui::ScrollList& rows = list(body, {0, 104, 640, 772});
+    ui::ScrollList& rows = list(body, {0, 104, 640, 784});
     float top = 0;
     std::string heading;
     for (const Trade& trade : growth::trades()) {
@@ -89,14 +89,13 @@ Object& addTrades(Object& body, 거래소& exchange, bool continuous) {
 
 }  // namespace
 
-void addExchange(Object& opener, Object& information) {
-    Scene& scene = opener.scene();
-    const Dialog frame = dialog(scene, "거래소", 984);
+void fillExchange(const Dialog& frame, Object& information) {
+    Scene& scene = information.scene();
     // The currencies stay bright above it.
     frame.root.box.y = kCurrencyBarHeight;
-    frame.body.parent()->box.y = 14;
+    frame.body.parent()->box.y = 8;
 
-    Object& footer = card(frame.body, {0, 884, 640, 104}, plate::well);
+    Object& footer = card(frame.body, {0, 896, 640, 104}, plate::well);
     picture(footer, {12, 24, 56, 56}, "icons/boss_kill");
     auto& exchange = frame.root.attach<거래소>({
         .거래소판넬 = frame.root,
@@ -104,7 +103,8 @@ void addExchange(Object& opener, Object& information) {
         .재료부족 = refusal("재료가 부족합니다", "icons/cost"),
         .보스처치수텍스트 = label(footer, {78, 6, 390, 92}, "", style::small.left().wrapping()),
     });
-    opener.onTap(OPERATION(exchange, 거래소판넬열기));
+    // A tap on the currencies opens it too.
+    scene.screen().add(Rect{0, 0, platform::kScreen.w, kCurrencyBarHeight}).onTap(OPERATION(exchange, 거래소판넬열기));
     frame.close.onTap(OPERATION(exchange, 거래소판넬닫기));
     button(footer, {476, 4, 160, kTouch}, "정지", Look::danger, "icons/stop").onTap(OPERATION(exchange, 연속구매정지));
 
@@ -116,4 +116,4 @@ void addExchange(Object& opener, Object& information) {
     continuous.onTap(OPERATION(tabs, 연속버튼));
 }
 
-}  // namespace scenes
+}  // namespace scenes::village

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "state/prelude.hpp"
+#include "scenes/kit/dialogs.hpp"
 
-namespace scenes {
+namespace scenes::village {
 
-/// The exchange, which `opener` shows in place of the hub's `information`.
-void addExchange(Object& opener, Object& information);
+/// Fills the dialog with the exchange, which shows in place of the hub's `information`.
+void fillExchange(const kit::Dialog& frame, Object& information);
 
-}  // namespace scenes
+}  // namespace scenes::village

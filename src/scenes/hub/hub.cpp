@@ -1,5 +1,6 @@
 #include "combat/final_damage.hpp"
 #include "hub/hub_panels.hpp"
+#include "scenes/hub/exchange.hpp"
 #include "scenes/hub/panels.hpp"
 #include "scenes/scenes.hpp"
 
@@ -18,6 +19,7 @@ void addDialogs(Scene& scene, Object& information) {
     const Dialog guide = dialog(scene, "공지사항", 960);
 
     const Dialog exchange = dialog(scene, "거래소", 1000);
+    fillExchange(exchange, information);
 
     auto& script = scene.attach<hub::설정나오기숨기기>({
         .광고판넬 = adverts.root,
@@ -32,7 +34,7 @@ void addDialogs(Scene& scene, Object& information) {
     shortcut(information, Side::right, 1, "공지", "icons/notice").onTap(OPERATION(script, 공지판넬보기));
     shortcut(information, Side::right, 2, "쿠폰", "icons/code").onTap(OPERATION(script, 샵판넬보기));
     shortcut(information, Side::right, 4, "거래소", "icons/exchange").onTap(OPERATION(script, 거래소판넬보기));
-    for (const Dialog& each : {adverts, settings, shop, guide, exchange}) each.close.onTap(OPERATION(script, 모두닫기));
+    for (const Dialog& each : {adverts, settings, shop, guide}) each.close.onTap(OPERATION(script, 모두닫기));
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ ui::Text& addEntry(Object& page, int place, const Entry& entry) {
 Object& addPage(Object& body, std::span<const Entry> entries) {
     Object& page = group(body);
     for (int place = 0; const Entry& entry : entries) addEntry(page, place++, entry);
-    page.hide();
     return page;
 }
 
@@ -57,17 +56,15 @@ void addGuide(Scene& scene) {
     const Dialog guide = dialog(scene, "", 912);
     Object& formula = addPage(guide.body, kFormula);
     Object& costs = addPage(guide.body, kCosts);
-    auto& script = scene.attach<growth::데미지넘버>({guide.title, formula, costs});
+    auto& script = scene.attach<growth::데미지넘버>({guide.title, formula, costs, guide.root});
     button(formula, {120, 816, 400, kTouch}, "비용안내 보기", Look::gem, "icons/cost")
         .onTap(OPERATION(script, 비용안내));
     button(costs, {120, 816, 400, kTouch}, "데미지 공식 보기", Look::gem, "icons/formula")
         .onTap(OPERATION(script, 데미지공식));
     guide.close.onTap(OPERATION(script, 공통삭제));
 
-    Button& opener =
-        button(scene.screen(), {612, kCurrencyBarHeight + 8, kTouch, kTouch}, "안내", Look::quiet, "icons/formula");
-    opener.onTap(OPERATION(script, 데미지공식));
-    opener.refresh = [&frame = guide.root, &formula, &costs] { frame.setActive(formula.active() || costs.active()); };
+    button(scene.screen(), {612, kCurrencyBarHeight + 8, kTouch, kTouch}, "안내", Look::quiet, "icons/formula")
+        .onTap(OPERATION(script, 데미지공식));
 }
 
 void addThirdTierCosts(Object& opener) {

@@ -99,7 +99,7 @@ void addConditions(Object& tab) {
         };
         const char* goal = place < 4 ? "20억" : "200%";
         wiring.texts.at(place) =
-            &label(row, {50, 0, 318, 48}, fmt::format("{} {} 달성", growth::조건텍스트::kNames.at(place), goal),
+            &label(row, {50, 0, 318, 48}, fmt::format("{} {} 필요", growth::조건텍스트::kNames.at(place), goal),
                    style::body.sized(24).left());
     }
     tab.scene().attach<growth::조건텍스트>(wiring);
@@ -150,7 +150,7 @@ void addThirdTier(Object& tab) {
 
     label(frame.open, kProgress, "골드가 모자라면 금괴를 골드로 바꿔 씁니다", style::note);
     Button& start = switchedButton(frame.open, part(kLowerButtons, 0, 3), "연속", Look::quiet, "icons/repeat");
-    Button& tenfold = switchedButton(frame.open, part(kLowerButtons, 1, 3), "10배 연속", Look::quiet, "icons/speed");
+    Button& tenfold = switchedButton(frame.open, part(kLowerButtons, 1, 3), "10배 연속", Look::quiet, {});
     Button& stop = switchedButton(frame.open, part(kLowerButtons, 2, 3), "중지", Look::danger, "icons/stop");
     auto& script = tab.scene().attach<growth::강화3차>({frame.wiring(frame.open, start, stop), tenfold});
     button(frame.open, part(kUpperButtons, 0, 3), "강화", Look::main, "icons/upgrade")
