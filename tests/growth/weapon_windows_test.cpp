@@ -1,5 +1,7 @@
 #include "growth/weapon_windows.hpp"
 
+#include <algorithm>
+
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/widgets.hpp"
 #include "support/game_test.hpp"
