@@ -4,6 +4,9 @@ option(BLADELING_SANITIZE "Build with the address and undefined-behaviour saniti
 
 # Fused multiply-adds would change the last digit of the rules' single-precision sums.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-psabi -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict) # GCC 12 raises it falsely inside std::string's operator+
+endif()
 
 if(BLADELING_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -42,7 +42,7 @@ Pixel toPixel(platform::Color color) {
 }
 
 Bitmap::Bitmap(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(stride()) * (height + 2 * kBorder)) {}
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(stride()) * (height + 2 * kBorder) + kSpare) {}
 
 Bitmap Bitmap::take(SDL_Surface* surface) {
     Bitmap bitmap(surface->w, surface->h);

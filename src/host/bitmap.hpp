@@ -19,6 +19,8 @@ Pixel toPixel(platform::Color color);
 class Bitmap {
 public:
     static constexpr int kBorder = 2;
+    /// Pixels after the last row, for loops that work on several at once.
+    static constexpr int kSpare = 8;
 
     /// Where a row has anything to draw, and its longest run that needs no blending.
     struct Row {

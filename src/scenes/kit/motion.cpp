@@ -70,7 +70,7 @@ Motion popIn(float seconds) {
 Motion burst(float seconds) {
     return [seconds](Pose& pose, float age) {
         const float lived = progress(age, seconds);
-        grow(pose, 0.45F + 0.55F * settle(progress(lived, 0.5F)));
+        grow(pose, 0.45F + 0.55F * settle(progress(lived, 0.3F)));
         pose.alpha *= fading(lived, 0.45F);
     };
 }
@@ -78,7 +78,7 @@ Motion burst(float seconds) {
 Motion floatUp(float seconds, float pixels) {
     return [seconds, pixels](Pose& pose, float age) {
         const float lived = progress(age, seconds);
-        grow(pose, 1.2F - 0.2F * progress(age, 0.06F));
+        grow(pose, 1.2F - 0.2F * progress(age, 0.04F));
         pose.offset.y -= pixels * lived;
         pose.alpha *= fading(lived, 0.6F);
     };
