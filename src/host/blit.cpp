@@ -106,12 +106,15 @@ void blit(Bitmap& target, const Bitmap& source, const Affine& place, const Paint
 void fill(Bitmap& target, Rect area, platform::Color color) {
     const Bounds bounds(target, area);
     const Pixel pixel = toPixel(color);
+    const int width = bounds.right - bounds.left;
     for (int y = bounds.top; y < bounds.bottom; ++y) {
         Pixel* row = target.row(y) + bounds.left;
-        if (pixel >> 24 == 255) {
-            std::fill_n(row, bounds.right - bounds.left, pixel);
+        if (pixel >> 24 != 255) {
+            fillSpan(row, pixel, width);
+        } else if (y == bounds.top) {
+            std::fill_n(row, width, pixel);
         } else {
-            fillSpan(row, pixel, bounds.right - bounds.left);
+            std::copy_n(target.row(bounds.top) + bounds.left, width, row);  // several times faster than filling
         }
     }
 }

@@ -48,6 +48,14 @@ void DrawBusiestHunt(benchmark::State& state) {
 }
 BENCHMARK(DrawBusiestHunt)->Unit(benchmark::kMicrosecond);
 
+void DrawLowPower(benchmark::State& state) {
+    Player player;
+    enterBusiestHunt(player);
+    player.press("사냥최적화.최적화켜기");
+    drawFrames(state, player);
+}
+BENCHMARK(DrawLowPower)->Unit(benchmark::kMicrosecond);
+
 /// From the request to the first picture, with nothing rasterised beforehand.
 void openScene(benchmark::State& state, const std::string& name) {
     for ([[maybe_unused]] auto _ : state) {

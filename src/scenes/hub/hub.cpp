@@ -1,5 +1,6 @@
 #include "combat/final_damage.hpp"
 #include "hub/hub_panels.hpp"
+#include "scenes/hub/adverts.hpp"
 #include "scenes/hub/exchange.hpp"
 #include "scenes/hub/panels.hpp"
 #include "scenes/scenes.hpp"
@@ -12,7 +13,7 @@ using namespace village;
 
 /// The five dialogs of which one is open at a time.
 void addDialogs(Scene& scene, Object& information) {
-    const Dialog adverts = dialog(scene, "광고 보상", 900);
+    const Dialog adverts = addAdverts(scene, information);
 
     const Dialog settings = dialog(scene, "설정", 400);
     const Dialog shop = dialog(scene, "쿠폰", 520);

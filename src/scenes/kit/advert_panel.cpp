@@ -76,9 +76,7 @@ void AdvertPanel::addOffer(Object& row, Rect box, std::string_view key) {
     offers_.push_back({button(row, box, "보기", Look::gem, "icons/advert"), key});
 }
 
-void AdvertPanel::bind(hub::AdvertManager& manager, Object& opener) const {
-    opener.onTap(OPERATION(manager, 판넬열기));
-    dialog_.close.onTap(OPERATION(manager, 판넬닫기));
+void AdvertPanel::bind(hub::AdvertManager& manager) const {
     closeCover_->onTap(OPERATION(manager, Loadingpanelclose));
     for (const auto& [button, key] : offers_) button.onTap(OPERATION(manager, 사냥터광고최종, key));
 }

@@ -8,17 +8,17 @@ namespace kit {
 /// The dialog of the advert offers, with the loading cover and the message that go with it.
 class AdvertPanel {
 public:
-    /// A buff's reward shows `hero`. The buffs in force show in `line`, which is 696 wide.
+    /// A buff's reward shows `hero`. The buffs in force show in `line`.
     AdvertPanel(Scene& scene, Object& hero, Object& line);
 
-    /// Puts a manager behind the panel and makes `opener` open it.
+    /// Puts a manager behind the panel. Opening and closing the window is left to the scene.
     template <class Manager>
-    Manager& run(Object& opener) const {
-        auto& manager = opener.scene().attach<Manager>(wiring_);
-        bind(manager, opener);
+    Manager& run() const {
+        auto& manager = dialog_.root.scene().template attach<Manager>(wiring_);
+        bind(manager);
         return manager;
     }
-    Object& root() const { return dialog_.root; }
+    const Dialog& window() const { return dialog_; }
 
 private:
     struct Offer {
@@ -28,7 +28,7 @@ private:
 
     hub::AdvertManager::Wiring build(Object& hero, Object& line);
     void addOffer(Object& row, Rect box, std::string_view key);
-    void bind(hub::AdvertManager& manager, Object& opener) const;
+    void bind(hub::AdvertManager& manager) const;
 
     Dialog dialog_;
     std::vector<Offer> offers_;

@@ -144,7 +144,9 @@ Battle battle(Scene& scene, const BattleOptions& options) {
     Button& advertButton = bottomButton(scene, 1, "광고", "icons/advert");
     // A reward shows the hero's layer rather than its figure, which a controller may have hidden on purpose.
     const AdvertPanel offers(scene, scene.stage(), buffLine(scene, 0));
-    auto& adverts = offers.run<hub::사냥터광고>(advertButton);
+    auto& adverts = offers.run<hub::사냥터광고>();
+    advertButton.onTap(OPERATION(adverts, 판넬열기));
+    offers.window().close.onTap(OPERATION(adverts, 판넬닫기));
     addAutoHunt(scene, header, relicBar);
     return {std::move(hero),
             {addMasterBadge(scene), aura, shot("effects/master_bullet")},
@@ -154,7 +156,7 @@ Battle battle(Scene& scene, const BattleOptions& options) {
             header.exits,
             header.tier,
             adverts,
-            offers.root(),
+            offers.window().root,
             potionButton,
             advertButton};
 }

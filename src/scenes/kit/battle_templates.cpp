@@ -2,7 +2,6 @@
 
 #include "combat/camera_shake.hpp"
 #include "combat/hit_objects.hpp"
-#include "platform/engine.hpp"
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/dialogs.hpp"
 #include "scenes/kit/effects.hpp"
@@ -117,7 +116,7 @@ combat::Pooling::Wiring poolTemplates() {
 
 Template levelUpEffect() {
     return [](Scene& scene, Vec3 at) -> Object& {
-        scene.engine().playEffect("sounds/level_up");
+        playBattleSound(scene, "sounds/level_up");
         Object& made = worldObject(scene, at + Vec3{-2.05F, -9.5F, 0});  // over the hero
         picture(made, Rect::around({0, 30}, 260, 260), "effects/level_up").motion = motion::burst(1);
         label(made, Rect::around({0, -80}, 280, 56), "LEVEL UP!", style::title.in(color::gold)).motion =

@@ -3,6 +3,12 @@
 #include "scenes/kit/motion.hpp"
 
 namespace kit {
+namespace {
+
+constexpr float kClockWidth = 134;
+constexpr float kClockGap = 6;
+
+}  // namespace
 
 BuffRow buffRow(Object& body, int place, ui::Sprite icon, std::string name, std::string about) {
     Object& row = card(body, cell({0, 0, 640, kBuffRowPitch - 8}, place, 1));
@@ -27,8 +33,9 @@ BuffRow buffRow(Object& body, int place, ui::Sprite icon, std::string name, std:
 Object& buffClocks(Object& line) {
     Object& clocks = group(line);
     clocks.refresh = [&clocks] {
+        const int columns = static_cast<int>((clocks.box.w + kClockGap) / (kClockWidth + kClockGap));
         for (int place = 0; const auto& pill : clocks.children()) {
-            if (pill->active()) pill->box.x = (pill->box.w + 6) * static_cast<float>(place++);
+            if (pill->active()) pill->box = cell({0, 0, kClockWidth, clocks.box.h}, place++, columns, kClockGap);
         }
     };
     return clocks;
@@ -36,7 +43,7 @@ Object& buffClocks(Object& line) {
 
 ui::Text& buffClock(Object& clocks, ui::Sprite icon, Color tone) {
     const float height = clocks.box.h;
-    Object& pill = card(clocks, {0, 0, 134, height}, plate::well);
+    Object& pill = card(clocks, {0, 0, kClockWidth, height}, plate::well);
     picture(pill, {6, -2, height + 2, height + 2}, std::move(icon));
     pill.hide();
     return label(pill, {44, 0, 80, height}, "", style::small.in(tone));

@@ -29,7 +29,7 @@ struct BuffRow {
 };
 BuffRow buffRow(Object& body, int place, ui::Sprite icon, std::string name, std::string about);
 
-/// Holds up to five small clocks and keeps the shown ones together on the left.
+/// Holds small clocks and keeps the shown ones together on the left; what does not fit goes on below the line.
 Object& buffClocks(Object& line);
 /// The text's parent is the pill to show and hide.
 ui::Text& buffClock(Object& clocks, ui::Sprite icon, Color tone);

@@ -1,7 +1,9 @@
 #include "scenes/kit/effects.hpp"
 
 #include "combat/floating_texts.hpp"
+#include "combat/hit_sounds.hpp"
 #include "combat/pools.hpp"
+#include "platform/engine.hpp"
 #include "scenes/kit/motion.hpp"
 #include "scenes/kit/widgets.hpp"
 
@@ -26,6 +28,10 @@ Object& worldObject(Scene& scene, Vec3 at) {
     Object& made = scene.world().add();
     made.position = at;
     return made;
+}
+
+void playBattleSound(const Scene& scene, const std::string& clip) {
+    if (scene.find<combat::사냥터사운드>()) scene.engine().playEffect(clip);
 }
 
 void Lane::admit(Object& newcomer, float lift) {

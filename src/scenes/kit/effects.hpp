@@ -8,6 +8,9 @@ namespace kit {
 /// A new, empty object at a place in the world. Its children's boxes are pixels from that place.
 Object& worldObject(Scene& scene, Vec3 at);
 
+/// A sound of the fight: silent while the battle's sound script is switched off.
+void playBattleSound(const Scene& scene, const std::string& clip);
+
 /// Keeps things that come faster than they fade from piling up: each newcomer lifts the earlier ones and puts the
 /// oldest out of sight.
 class Lane {

@@ -1,6 +1,6 @@
 #include "scenes/kit/monster_figure.hpp"
 
-#include "platform/engine.hpp"
+#include "scenes/kit/effects.hpp"
 #include "scenes/kit/motion.hpp"
 #include "scenes/kit/widgets.hpp"
 #include "state/conventions.hpp"
@@ -19,7 +19,7 @@ class Flinch final : public Script {
 public:
     void onEnable() override { struckAt_ = -1; }
     void onDisable() override {
-        if (object().doomed() && struckAt_ >= 0) engine().playEffect("sounds/kill");
+        if (object().doomed() && struckAt_ >= 0) playBattleSound(scene(), "sounds/kill");
     }
     void onContact(Object& other) override {
         if (other.tag != state::tag::hit && other.tag != state::tag::meteor) return;

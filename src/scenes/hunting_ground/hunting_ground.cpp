@@ -1,6 +1,6 @@
 #include "combat/final_damage.hpp"
 #include "hunting/spawner.hpp"
-#include "scenes/kit/battle.hpp"
+#include "scenes/hunting_ground/parts.hpp"
 #include "scenes/kit/ground_monsters.hpp"
 #include "scenes/kit/motion.hpp"
 #include "scenes/scenes.hpp"
@@ -45,7 +45,7 @@ void addSpawner(Scene& scene, const Battle& kit, Objects fields) {
 void addMultiplierList(Scene& scene) {
     const Dialog list = dialog(scene, "적용배수", 580);
     auto& script = scene.attach<hunting::적용배수버튼>(list.root);
-    button(scene.screen(), {604, kBattleBottomRow.y, 104, kBattleBottomRow.h}, "배수", Look::quiet, "icons/stats")
+    button(scene.screen(), {606, kBattleBottomRow.y, 102, kBattleBottomRow.h}, "배수", Look::quiet, "icons/stats")
         .onTap(OPERATION(script, 열기));
     list.close.onTap(OPERATION(script, 닫기));
 
@@ -77,7 +77,9 @@ void buildHuntingGround(Scene& scene) {
     speedFloor(scene);
     const Battle kit = battle(scene);
     addSpawner(scene, kit, std::move(fields));
+    Object& chestClock = ground::addFieldChest(scene, kit);
     addMultiplierList(scene);
+    ground::addLowPower(scene, kit, chestClock);
 }
 
 }  // namespace scenes

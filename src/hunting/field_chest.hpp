@@ -1,0 +1,36 @@
+#pragma once
+
+#include "state/prelude.hpp"
+
+namespace hunting {
+
+/// Runs the saved clock that brings the field chest for ten seconds in every 210, and lets the sun set.
+class 보물상자스크립트 final : public Script {
+public:
+    struct Wiring {
+        Object &보물상자이미지, &해이펙트;
+        ui::Slider& 해시간슬라이더;
+        Object& 해시간슬라이더ob;
+    };
+    explicit 보물상자스크립트(Wiring wiring) : w_(wiring) {}
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    Wiring w_;
+};
+
+/// The field chest: a tap on it opens a panel.
+class 보물상자 final : public Script {
+public:
+    struct Wiring {
+        Object &보물상자이미지, &지원군판넬;
+    };
+    explicit 보물상자(Wiring wiring) : w_(wiring) {}
+    void open();
+
+private:
+    Wiring w_;
+};
+
+}  // namespace hunting
