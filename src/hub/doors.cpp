@@ -20,6 +20,12 @@ std::string experienceCooldownText() {
     return fmt::format("{}초", number::truncated(DataController.경험치던전시간));
 }
 
+void showExperienceDoor(ui::Image& button, ui::Text& caption, const std::string& heading) {
+    const bool ready = experienceDungeonReady();
+    caption.text = ready ? "경험치\n던전" : heading + experienceCooldownText();
+    button.color = caption.color = ready ? Color{} : Color::grey(0.7F, 0.7F);
+}
+
 void Doors::enter(std::string_view sceneName) {
     로딩이미지.show();
     loadScene(sceneName);

@@ -10,6 +10,8 @@ void coolExperienceDungeon(float seconds);
 void restartExperienceCooldown();
 /// The whole seconds left, like "2999초".
 std::string experienceCooldownText();
+/// Writes a dungeon button's caption and dims the button while the cooldown runs; `heading` precedes the seconds.
+void showExperienceDoor(ui::Image& button, ui::Text& caption, const std::string& heading = {});
 
 /// A menu whose buttons lead to other scenes, some of them behind a gate.
 class Doors : public Script {

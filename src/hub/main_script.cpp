@@ -38,9 +38,7 @@ void 메인스크립트::메인텍스트() {
         fmt::format("광고 {}", status({data.광고칼경험치5배시간, data.적생성딜레이광고시간, data.광고보스처치2배시간,
                                        data.광고공격력5배시간, data.광고골드획득5배시간}));
 
-    const bool ready = experienceDungeonReady();
-    w_.경험치던전시간.text = ready ? "경험치\n던전" : experienceCooldownText();
-    w_.버튼이미지.color = w_.경험치던전시간.color = ready ? Color{} : Color::grey(0.7F, 0.7F);
+    showExperienceDoor(w_.버튼이미지, w_.경험치던전시간);
     invoke(&메인스크립트::메인텍스트, 0.5F);
 }
 

@@ -19,6 +19,8 @@ constexpr Entry kScenes[]{
     {"main", buildHub},
     {"사냥터선택", buildModeMenu},
     {"키우기", buildRaising},
+    {"코스튬2", buildDressRoom},
+    {"펫", buildPets},
     {"사냥터판넬", buildCatalogue},
     {"사냥터", buildHuntingGround},
     {"BOSS", buildRace},

@@ -11,6 +11,8 @@ void buildProvingGround(Scene& scene);
 void buildHub(Scene& scene);
 void buildModeMenu(Scene& scene);
 void buildRaising(Scene& scene);
+void buildDressRoom(Scene& scene);
+void buildPets(Scene& scene);
 void buildCatalogue(Scene& scene);
 void buildHuntingGround(Scene& scene);
 void buildRace(Scene& scene);

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "combat/pet_effects.hpp"
+#include "wardrobe/pet_catalogue.hpp"
 
 namespace wardrobe {
-
-/// The picture of the pet at a place in the pet table.
-using PetSprites = ui::Sprite (*)(int index);
 
 /// Shows the pet that is chosen when its scene opens, and its effect.
 class 펫정보창 final : public Script {
