@@ -11,9 +11,7 @@ namespace bosses {
 
 void 경험치던전사냥터::onFrame() {
     hub::coolExperienceDungeon(deltaTime());
-    const bool ready = hub::experienceDungeonReady();
-    w_.경험치던전시간.text = ready ? "경험치\n던전" : hub::experienceCooldownText();
-    w_.경험치던전시간.color = w_.버튼이미지.color = ready ? Color{} : Color::grey(0.7F, 0.7F);
+    hub::showExperienceDoor(w_.버튼이미지, w_.경험치던전시간);
 }
 
 void 경험치던전사냥터::경험치던전버튼() {

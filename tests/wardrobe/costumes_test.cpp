@@ -11,22 +11,23 @@ namespace art = kit::art;
 class Costumes : public HuntTest {
 protected:
     /// The hero's own layers: the dress room's shelves show the same pictures.
-    bool wears(const ui::Sprite& sprite) {
-        bool found = false;
+    const ui::Image* worn(const ui::Sprite& sprite) {
+        const ui::Image* found = nullptr;
+        scene().refreshDisplays();
         scene().forEachObject([&](Object& object) {
             const auto* image = dynamic_cast<ui::Image*>(&object);
             if (!image || !image->shown() || image->sprite != sprite) return;
             for (Object* above = image->parent(); above; above = above->parent()) {
                 const auto* holder = dynamic_cast<ui::Image*>(above);
-                found |= holder && holder->sprite == "hero/shadow";
+                if (holder && holder->sprite == "hero/shadow") found = image;
             }
         });
         return found;
     }
-    void expectEverywhere(const std::vector<ui::Sprite>& worn, const std::vector<ui::Sprite>& notWorn) {
+    void expectEverywhere(const std::vector<ui::Sprite>& on, const std::vector<ui::Sprite>& off) {
         const auto check = [&] {
-            for (const auto& sprite : worn) EXPECT_TRUE(wears(sprite)) << sprite << " in " << scene().name();
-            for (const auto& sprite : notWorn) EXPECT_FALSE(wears(sprite)) << sprite << " in " << scene().name();
+            for (const auto& sprite : on) EXPECT_TRUE(worn(sprite)) << sprite << " in " << scene().name();
+            for (const auto& sprite : off) EXPECT_FALSE(worn(sprite)) << sprite << " in " << scene().name();
         };
         check();
         restart();
@@ -97,11 +98,11 @@ TEST_F(Costumes, AViewedColourShowsInTheDressRoomOnly) {
         EXPECT_EQ(outfit.모자번호, 2);
         press("코스튬메뉴스크립트.모자버튼");
         press("드레스룸.검정모자보기버튼");
-        EXPECT_TRUE(wears(art::hatLeft(10)));
+        EXPECT_TRUE(worn(art::hatLeft(10)));
         press("드레스룸.나가기");
         EXPECT_EQ(scene().name(), "main");
         EXPECT_EQ(outfit.모자번호, ownsWhite * 10);
-        EXPECT_TRUE(wears(art::hatLeft(2)));
+        EXPECT_TRUE(worn(art::hatLeft(2)));
     }
 }
 
@@ -111,10 +112,10 @@ TEST_F(Costumes, TheBattleHeroTakesTheLastWornColourAndIgnoresStrayNumbers) {
     outfit.외뿔번호 = 11;
     outfit.악마꼬리번호 = 4;
     open("사냥터");
-    EXPECT_TRUE(wears(art::gloveRight(10)));
-    EXPECT_TRUE(wears(art::devilTail(4)));
-    EXPECT_FALSE(wears(art::hatLeft(3)));
-    EXPECT_FALSE(wears(art::hornLeft(11)));
+    EXPECT_TRUE(worn(art::gloveRight(10)));
+    EXPECT_TRUE(worn(art::devilTail(4)));
+    EXPECT_FALSE(worn(art::hatLeft(3)));
+    EXPECT_FALSE(worn(art::hornLeft(11)));
 }
 
 TEST_F(Costumes, ThePreviewHoldsEveryWeaponAndSwingsOnATapOrWithoutPause) {
@@ -135,6 +136,22 @@ TEST_F(Costumes, ThePreviewHoldsEveryWeaponAndSwingsOnATapOrWithoutPause) {
         EXPECT_TRUE(seesPicture(weapon)) << weapon;
         EXPECT_FALSE(seesPicture("effects/sparkle")) << weapon;
     }
+}
+
+TEST_F(Costumes, AnAxeWonInMidBattleRestsAsIfTheHeroHadBroughtIt) {
+    const auto restingAxe = [this] {
+        enterEndlessFight();
+        standStill();
+        data.도끼 = 1;
+        press("주인공.최종공격");
+        wait(1);
+        const ui::Image* axe = worn(art::axe(1));
+        platform::Pose pose;
+        axe->motion(pose, 0);
+        return std::tuple(axe->worldPosition(), axe->rotation + pose.rotation, axe->scale.x * pose.scale.x);
+    };
+    const auto won = restingAxe();
+    EXPECT_EQ(won, restingAxe());
 }
 
 TEST_F(Costumes, TwoUltraKillsInAHundredDropAPiece) {

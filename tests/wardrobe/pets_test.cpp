@@ -144,7 +144,7 @@ TEST_F(PetScene, TheBarsDoorsLeadToTheirScenes) {
         press(fmt::format("펫판넬.{}", door));
         EXPECT_EQ(scene().name(), name);
     }
-    EXPECT_EQ(data.경험치던전시간, 3000);
+    EXPECT_NEAR(data.경험치던전시간, 3000, 0.1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr float kRestTilt = -32;
 
 /// The arm's angle through a swing: it comes down at once, since the hit lands at the start, then rises again.
 float armAngle(float time) {
-    constexpr float kRaised = 62, kLowered = -58, kCut = 0.3F;
+    constexpr float kRaised = 46, kLowered = -58, kCut = 0.3F;
     if (time < kCut) return std::lerp(kRaised, kLowered, motion::settle(time / kCut));
     const float back = (time - kCut) / (1 - kCut);
     return std::lerp(kLowered, 25.F, back * back);
@@ -121,7 +121,7 @@ private:
 
     void addTrail() {
         picture(body_, square(kShoulder, 480), "effects/slash").motion = [time = swingTime()](Pose& pose, float) {
-            pose.alpha = time() ? 1 - motion::progress(*time() - 0.2F, 0.3F) : 0;
+            pose.alpha = time() ? motion::progress(*time(), 0.12F) - motion::progress(*time() - 0.2F, 0.3F) : 0;
         };
     }
 

@@ -70,7 +70,7 @@ void battlePet(Scene& scene) {
     Object& unit = supportUnit(stage, {-122, -214}, 96);
     unit.attach<combat::지원군>(supportBullet());
     ui::Text& effect = label(stage, {-264, 143, 300, 28}, "", style::small.left().outline());
-    scene.attach<hunting::사냥터펫스크립트>(combat::PetDisplay{petFigures(stage, {-226, 136}, 104), unit, {effect}});
+    scene.attach<hunting::사냥터펫스크립트>(combat::PetDisplay{petFigures(stage, {-235, 144}, 96), unit, {effect}});
 }
 
 }  // namespace kit
