@@ -7,6 +7,12 @@ namespace growth {
 /// Starts and stops the continuous buying of an upgrade row, and keeps gold from staying negative.
 class 기본데미지연속강화 final : public Script {
 public:
+    // The older step at a fixed price.
+    int currentCost = 1;
+    int goldByUpgrade = 0;
+    Handle<platform::AudioSource> 레벨업소리;
+    void 강화버튼();
+
     void onFrame() override {
         if (DataController.gold < 0) DataController.gold = 1;
     }

@@ -1,5 +1,7 @@
 #include "growth/weapon_windows.hpp"
 
+#include "growth/sword_list.hpp"
+
 namespace growth {
 namespace {
 
@@ -26,7 +28,7 @@ void 현재장착칼::onFrame() {
     if (level == 1) w_.칼설명표시.text = "가이아(기본)\n공격력X1";
     if (level == 2) w_.칼설명표시.text = "우라노스\n공격력X2";
 
-    const std::int64_t start = std::int64_t{100} << (level - 1);
+    const std::int64_t start = swordCountdown(level);
     const std::int64_t left = DataController.칼경험치[level];
     w_.칼경험치bar.maxValue = static_cast<float>(start);
     w_.칼경험치bar.setValue(static_cast<float>(left));

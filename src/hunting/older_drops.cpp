@@ -1,5 +1,7 @@
 #include "hunting/older_drops.hpp"
 
+#include "hunting/stages.hpp"
+
 namespace hunting {
 
 void countDownSword(int kills) {
@@ -9,11 +11,7 @@ void countDownSword(int kills) {
 }
 
 bool dropBossObject(platform::Random& random) {
-    const int roll = random.between(0, 999);
-    const int stage = DataController.스테이지;
-    if (stage < 1 || stage > DataController.보스오브젝트.count || roll > 9 + stage) return false;
-    DataController.보스오브젝트[stage] += 1;
-    return true;
+    return rollBossObject(random, 10 + currentStage().value_or(0), 1000);
 }
 
 }  // namespace hunting

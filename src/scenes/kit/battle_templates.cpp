@@ -134,8 +134,8 @@ Template deathBurst() {
     return burst(art::death(1), 300, 0.35F, {24, 20});
 }
 
-Template bossObjectPopup() {
-    return popup("보스 오브젝트 획득!", art::bossObject(1));
+Template bossObjectPopup(int kind) {
+    return popup("보스 오브젝트 획득!", art::bossObject(kind));
 }
 
 Template rewardText(ui::Sprite icon, Color color, int slot) {

@@ -20,7 +20,7 @@ Template levelUpEffect();
 Template goldText(float height = 1);
 /// The end of a monster, made at the strike point; whoever makes it removes it.
 Template deathBurst();
-Template bossObjectPopup();
+Template bossObjectPopup(int kind = 1);
 /// A short reward beside its icon, made at the reward point. Each `slot`, 0 to 2, has a place of its own.
 Template rewardText(ui::Sprite icon, Color color, int slot);
 

@@ -36,7 +36,12 @@ private:
 }  // namespace
 
 MonsterFigure blankMonster(Scene& scene, Vec3 at, float size) {
-    Object& root = scene.stage().add();
+    return blankMonster(scene.stage(), at, size);
+}
+
+MonsterFigure blankMonster(Object& parent, Vec3 at, float size) {
+    const Scene& scene = parent.scene();
+    Object& root = parent.add();
     root.position = at;
     root.tag = state::tag::monster;
     root.setTrigger({kVolume.x - at.x, kVolume.y - at.y, kVolume.w, kVolume.h});

@@ -14,6 +14,8 @@ struct MonsterFigure {
 
 /// A monster without a picture; its layers go into `body`, which is `size` pixels square.
 MonsterFigure blankMonster(Scene& scene, Vec3 at, float size);
+/// The same inside a group of the scene's stage.
+MonsterFigure blankMonster(Object& parent, Vec3 at, float size);
 /// A monster that is one picture. It still needs its script.
 Object& monsterFigure(Scene& scene, Vec3 at, ui::Sprite sprite, float size = 300);
 
