@@ -23,6 +23,7 @@ constexpr Entry kScenes[]{
     {"펫", buildPets},
     {"사냥터판넬", buildCatalogue},
     {"사냥터", buildHuntingGround},
+    {"1", buildField},
     {"BOSS", buildRace},
     {"경험치던전", buildExperienceDungeon},
     {"원킬존", buildOneKillZone},

@@ -15,6 +15,7 @@ void buildDressRoom(Scene& scene);
 void buildPets(Scene& scene);
 void buildCatalogue(Scene& scene);
 void buildHuntingGround(Scene& scene);
+void buildField(Scene& scene);
 void buildRace(Scene& scene);
 void buildExperienceDungeon(Scene& scene);
 void buildOneKillZone(Scene& scene);

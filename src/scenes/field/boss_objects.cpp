@@ -6,8 +6,9 @@
 namespace scenes::field {
 namespace {
 
-constexpr const char* kNames[]{"송곳니", "뿔",   "발톱",     "깃털", "날개", "진주조개", "투구",   "부적",     "알",   "열쇠",
-                               "등불",   "마법서", "반지", "모래시계", "수정구", "성배", "왕홀", "불꽃 심장", "왕관", "별의 보석"};
+constexpr const char* kNames[]{"송곳니", "뿔",   "발톱", "깃털",      "날개",   "진주조개", "투구",
+                               "부적",   "알",   "열쇠", "등불",      "마법서", "반지",     "모래시계",
+                               "수정구", "성배", "왕홀", "불꽃 심장", "왕관",   "별의 보석"};
 constexpr const char* kStats[]{"공격력", "더블어택", "치명타"};
 
 void addTile(Object& tiles, int kind, growth::오브젝트사용& script) {

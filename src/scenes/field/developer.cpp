@@ -21,8 +21,8 @@ void addDeveloperPanel(Scene& scene, const Objects& monsters) {
     using bosses::보스버튼나오기숨기기;
     using hunting::enemyhpc1;
 
-    Button& opener =
-        button(scene.screen(), {498, kBattleBottomRow.y, 100, kBattleBottomRow.h}, "개발", Look::quiet, "icons/developer");
+    Button& opener = button(scene.screen(), {498, kBattleBottomRow.y, 100, kBattleBottomRow.h}, "개발", Look::quiet,
+                            "icons/developer");
     const Dialog made = simpleDialog(scene, opener, "개발자 도구", 520);
     ui::Slider& counted = bar(made.body, {0, 0, 640, 46}, color::danger);
     auto& preview = scene.attach<hunting::sliderhptext>(

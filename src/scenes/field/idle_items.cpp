@@ -12,23 +12,23 @@ struct Item {
     const char* name;
     int price, goldPerSecond;  ///< at the first purchase
 };
-constexpr Item kItems[]{{"돼지저금통", 1, 1}, {"노점", 100, 5},           {"농장", 2'000, 40},
+constexpr Item kItems[]{{"돼지저금통", 1, 1},  {"노점", 100, 5},           {"농장", 2'000, 40},
                         {"광산", 30'000, 300}, {"무역선", 400'000, 2'500}, {"성", 5'000'000, 20'000}};
 
 void addItem(Object& rows, int place, const Item& item) {
     Object& row = card(rows, cell({0, 0, 654, 148}, place, 1, 6));
     Object& frame = card(row, {10, 10, 124, 124}, {color::panel, 16});
     Object& art = picture(frame, frame.area().inset(6), art::idleItem(place + 1));
-    Button& buy = button(row, {396, 10, 248, 102}, "", Look::main);
-    buy.caption->size = 24;
-    ui::Slider& savings = bar(row, {400, 116, 240, 20}, color::done);
+    Button& buy = button(row, {396, 6, 250, 114}, "", Look::main);
+    buy.caption->box = {8, 6, 234, 34};
+    ui::Slider& savings = bar(row, {400, 122, 242, 18}, color::done);
     savings.refresh = [&savings] { savings.setValue(static_cast<float>(DataController.gold.get().toInt())); };
 
     auto& script = rows.scene().attach<growth::ItemButton>({
         .itemName = item.name,
         .startCurrentCost = item.price,
         .startGoldPerSec = item.goldPerSecond,
-        .itemDisplayer = *buy.caption,
+        .itemDisplayer = label(buy, {8, 40, 234, 62}, "", style::small.in(color::ink)),
         .itemDisplayerlevel = label(row, {146, 10, 246, 124}, "", style::small.left()),
         .canvasGroup = frame,
         .slider = savings,
@@ -37,6 +37,7 @@ void addItem(Object& rows, int place, const Item& item) {
         .notupgradableColor = kDimmed,
     });
     buy.onTap(OPERATION(script, PurchaseItem));
+    buy.refresh = [&buy, &script] { buy.caption->text = script.isPurchased ? "레벨업" : "구입"; };
     art.motion = [&script, bob = motion::bob(3, 1)](platform::Pose& pose, float age) {
         if (script.isPurchased) bob(pose, age);
     };

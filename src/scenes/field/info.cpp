@@ -22,8 +22,8 @@ void addHitRow(Object& body, int place, ui::Sprite icon, const char* name, HitKi
 }
 
 void addLinks(const Sheets& sheets, Object& hero) {
-    auto& links = hero.scene().attach<hub::닫기버튼>(
-        {sheets.info.root, sheets.upgrades.root, sheets.swords.root, sheets.stages.root, sheets.bossObjects.root, hero});
+    auto& links = hero.scene().attach<hub::닫기버튼>({sheets.info.root, sheets.upgrades.root, sheets.swords.root,
+                                                      sheets.stages.root, sheets.bossObjects.root, hero});
     int place = 0;
     const auto link = [&](std::string caption) -> Button& {
         return button(sheets.info.body, cell({0, 552, 161, 104}, place++, 4), std::move(caption));

@@ -41,7 +41,8 @@ void addMenu(Object& parent, const Sheets& sheets, Object& hero) {
     Object& tabs = parent.add(kBattleControls);
     int place = 0;
     const auto tab = [&](const Sheet& sheet, std::string caption, ui::Sprite icon, platform::Operation open) {
-        Button& made = button(tabs, cell({0, 4, 111, 112}, place++, 6, 6), std::move(caption), Look::quiet, std::move(icon));
+        Button& made =
+            button(tabs, cell({0, 4, 111, 112}, place++, 6, 6), std::move(caption), Look::quiet, std::move(icon));
         made.onTap(std::move(open));
         made.refresh = [&made, &root = sheet.root] {
             made.plate->outlineColor = root.active() ? color::gold : color::ink;

@@ -25,9 +25,7 @@ platform::Operation andThen(platform::Operation operation, std::function<void()>
 }
 
 void dimUnless(Button& button, std::function<bool()> affordable) {
-    button.refresh = [&button, affordable = std::move(affordable)] {
-        button.color = affordable() ? Color{} : kDimmed;
-    };
+    button.refresh = [&button, affordable = std::move(affordable)] { button.color = affordable() ? Color{} : kDimmed; };
 }
 
 ui::Text& foeBar(Object& parent, std::function<const hunting::OlderFoe*()> foe) {

@@ -21,6 +21,13 @@ ui::Sprite bossSprite(int stage) {
     return art::monster(stage + (stage <= 18 ? 90 : 54));
 }
 
+/// Takes the summon button's place, with a reason that is returned.
+ui::Text& addSummonStandIn(Object& parent, std::string reason) {
+    Object& plate = panel(parent, kSummonButton, {color::ink, 22, 3, color::raised});
+    label(plate, {8, 10, 220, 42}, "보스 소환", style::body.sized(28).in(color::secondary));
+    return label(plate, {8, 54, 220, 38}, std::move(reason), style::small.sized(24));
+}
+
 BOSS::KillPanel fillKillPanel(const Dialog& made) {
     picture(made.body, Rect::around({320, 130}, 280, 280), "effects/rays").motion = motion::spin(12);
     ui::Image& boss = picture(made.body, Rect::around({320, 124}, 240, 240), {});
@@ -63,18 +70,19 @@ BOSS::KillPanel fillKillPanel(const Dialog& made) {
         figure.attach<BOSS>({{full, hitPoints, arena.hit}, time.maxValue, time, killPanel});
     }
 
+    ui::Text& suspended = addSummonStandIn(arena.bossButtons, "들판에서만 가능");
     Button& summon = priceButton(arena.bossButtons, kSummonButton, "보스 소환", "icons/ticket",
                                  fmt::format("{}장", 보스버튼나오기숨기기::kTickets));
-    Object& cooling = panel(arena.bossButtons, kSummonButton, {color::ink.withAlpha(0.88F), 22, 3, color::raised});
-    label(cooling, {8, 10, 220, 42}, "보스 소환", style::body.sized(28).in(color::secondary));
+    ui::Text& cooldown = addSummonStandIn(arena.bossButtons, "");
+    arena.bossButtons.refresh = [&] { suspended.parent()->setActive(!summon.active() && !cooldown.shown()); };
     auto& summoner = scene.attach<보스버튼나오기숨기기>({
         .view = arena.view,
         .bars = bossBars,
         .전체보스몬스터 = all,
         .보스몬스터 = figures,
         .보스기존버튼 = summon,
-        .보스딜레이 = cooling,
-        .보스딜레이텍스트 = label(cooling, {8, 54, 220, 38}, "", style::small.sized(24)),
+        .보스딜레이 = *cooldown.parent(),
+        .보스딜레이텍스트 = cooldown,
         .보스티켓부족 = refusal("보스티켓이 부족합니다", "icons/ticket"),
     });
     summon.onTap(OPERATION(summoner, 보스나오기버튼));
@@ -82,8 +90,8 @@ BOSS::KillPanel fillKillPanel(const Dialog& made) {
     const auto backToField = [&summoner] { summoner.보스숨기기버튼(); };
     auto& quitter = scene.attach<bosses::보스포기>({arena.view, bossBars, figures, summon});
     giveUp.onTap(andThen(OPERATION(quitter, 포기하기), backToField));
-    const platform::Operation claim = andThen(OPERATION(stages, 보스골드얻기), backToField);
-    button(killed.body, {150, 440, 340, 104}, "보상 받기", Look::main).onTap(claim);
+    button(killed.body, {150, 440, 340, 104}, "보상 받기", Look::main)
+        .onTap(andThen(OPERATION(stages, 보스골드얻기), backToField));
     killed.close.hide();
     return summoner;
 }

@@ -20,7 +20,7 @@ ui::Image& lyingSword(Object& parent, Vec2 centre, float length, ui::Sprite spri
 
 칼경험치::Row addRow(Object& rows, int sword) {
     Object& row = card(rows, cell({0, 0, 654, 104}, sword - 1, 1, 6));
-    lyingSword(card(row, {8, 8, 116, 84}, {color::panel, 16}), {54, 44}, 128, art::sword(sword));
+    lyingSword(card(row, {8, 8, 116, 84}, {color::panel, 16}), {66, 37}, 132, art::sword(sword));
     label(row, {136, 10, 160, 80}, growth::swordTitle(sword), style::small.sized(24).left());
     ui::Slider& countdown = bar(row, {300, 54, 342, 38}, kCountdownFill);
     label(row, {306, 10, 120, 40}, fmt::format("LV. {}", sword), style::heading.sized(26).left());
@@ -42,11 +42,12 @@ ui::Image& lyingSword(Object& parent, Vec2 centre, float length, ui::Sprite spri
 void fillSwords(const Sheet& sheet, ui::Text& secondLevelLabel) {
     Object& top = card(sheet.body, {0, 0, kSheetBody.w, 140}, plate::well);
     picture(top, Rect::around({116, 70}, 140, 140), "effects/glow");
-    ui::Image& sword = lyingSword(top, {110, 74}, 200);
+    ui::Image& sword = lyingSword(top, {128, 62}, 200);
     sword.motion = motion::bob(4);
     ui::Text& level = label(top, {236, 10, 170, 46}, "", style::heading.sized(36).left());
     ui::Text& name = label(top, {236, 58, 190, 72}, "", style::body.left());
-    label(top, {430, 10, 224, 120}, "몬스터를 잡아 남은 수를\n0으로 만들면 다음 칼!\n(18번째 칼까지)", style::note.right());
+    label(top, {430, 10, 224, 120}, "몬스터를 잡아 남은 수를\n0으로 만들면 다음 칼!\n(18번째 칼까지)",
+          style::note.right());
 
     ui::ScrollList& rows = list(sheet.body, {0, 148, kSheetBody.w, kSheetBody.h - 148});
     std::vector<칼경험치::Row> made;
@@ -75,7 +76,7 @@ void addSwordCard(Object& header) {
         if (sword > 2 && sword <= combat::kSwords) about.text = growth::swordTitle(sword);
     };
     sheet.attach<growth::현재장착칼>({
-        .picture = lyingSword(sheet, {54, 50}, 104),
+        .picture = lyingSword(sheet, {64, 43}, 116),
         .sprites = art::weapon,
         .칼레벨표시 = label(sheet, {112, 8, 210, 38}, "", style::heading.left()),
         .칼설명표시 = about,

@@ -22,7 +22,8 @@ void addTraining(Object& body, int place, const std::string& name, ui::Sprite ic
     auto& upgrade = body.scene().attach<Upgrade>({
         .upgradeName = name,
         .제목 = label(row, kTitle, "", style::heading.left()),
-        .upgradeDisplayer = label(row, {146, 34, 300, 104}, "", style::small.sized(24).left()),  // its first line is blank
+        .upgradeDisplayer =
+            label(row, {146, 34, 300, 104}, "", style::small.sized(24).left()),  // its first line is blank
         .비용 = *buy.price,
     });
     buy.onTap(OPERATION(upgrade, 일반데미지));
