@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "hunting/stage_monster.hpp"
 #include "scenes/kit/battle_templates.hpp"
 #include "state/conventions.hpp"
