@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine.hpp"
 #include "state/prelude.hpp"
 
 namespace hub {
@@ -9,8 +10,9 @@ class 설정나오기숨기기 final : public Script {
 public:
     struct Wiring {
         Object &광고판넬, &설정판넬, &샵판넬, &공지판넬, &거래소판넬, &정보창관련;
+        std::string otherGamePage;
     };
-    explicit 설정나오기숨기기(Wiring wiring) : w_(wiring) {}
+    explicit 설정나오기숨기기(Wiring wiring) : w_(std::move(wiring)) {}
 
     void 광고판넬보기() { open(w_.광고판넬); }
     void 설정판넬보기() { open(w_.설정판넬); }
@@ -24,6 +26,7 @@ public:
         판넬모두닫기();
         w_.정보창관련.show();
     }
+    void 라벤토링크() { engine().application().openUrl(w_.otherGamePage); }
 
 private:
     void open(Object& panel) {

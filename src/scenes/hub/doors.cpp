@@ -10,7 +10,9 @@ void addBoardAndDoors(Scene& scene, Object& information) {
     const auto potions = [&](int place, ui::Sprite icon) -> ui::Text& {
         return amount(board, cell({12, 58, 128, 48}, place, 5), std::move(icon));
     };
-    Object& badge = picture(information, {146, 138, 68, 68}, "icons/crown");
+    Object& badge = card(information, {270, 222, 180, 52}, {color::ink, 26, 3, color::gold});
+    picture(badge, {16, 5, 42, 42}, "icons/crown");
+    label(badge, {62, 6, 102, 40}, "마스터", style::body.in(color::gold));
 
     Object& doors = panel(scene.screen(), {-10, 884, 740, 420});
     Button& dungeon =
@@ -51,8 +53,12 @@ void addBoardAndDoors(Scene& scene, Object& information) {
     }
     button(doors, cell({22, 140, 226, 104}, 0, 3, 9), "보스\n레이스", Look::quiet, "icons/boss_race")
         .onTap(OPERATION(script, 보스버튼));
-    button(doors, cell({22, 140, 226, 104}, 2, 3, 9), "마스터\n던전", Look::quiet, "icons/master")
-        .onTap(OPERATION(script, 마스터던전));
+    Button& hall = button(doors, cell({22, 140, 226, 104}, 2, 3, 9), "마스터\n던전", Look::quiet, "icons/master");
+    hall.onTap(OPERATION(script, 마스터던전));
+    if (data2.마스터칭호 < 1) {
+        hall.color = hall.icon->color = Color::grey(0.6F);
+        picture(hall, {62, 48, 42, 42}, "icons/lock");
+    }
     button(doors, {22, 252, 226, 132}, "모드", Look::gem, "icons/map").onTap(OPERATION(script, 신사냥터버튼));
     button(doors, {257, 252, 461, 132}, "사냥하기", Look::main, "icons/hunt").onTap(OPERATION(script, 사냥버튼));
 }

@@ -1,8 +1,9 @@
 #include "combat/final_damage.hpp"
-#include "hub/hub_panels.hpp"
+#include "hub/settings.hpp"
 #include "scenes/hub/adverts.hpp"
 #include "scenes/hub/exchange.hpp"
 #include "scenes/hub/panels.hpp"
+#include "scenes/kit/panel_sounds.hpp"
 #include "scenes/scenes.hpp"
 
 namespace scenes {
@@ -15,9 +16,9 @@ using namespace village;
 void addDialogs(Scene& scene, Object& information) {
     const Dialog adverts = addAdverts(scene, information);
 
-    const Dialog settings = dialog(scene, "설정", 400);
-    const Dialog shop = dialog(scene, "쿠폰", 520);
-    const Dialog guide = dialog(scene, "공지사항", 960);
+    const Dialog settings = settingsDialog(scene);
+    const Dialog shop = rewardCodeDialog(scene);
+    const Dialog guide = noticeDialog(scene, information);
 
     const Dialog exchange = dialog(scene, "거래소", 1000);
     fillExchange(exchange, information);
@@ -29,11 +30,12 @@ void addDialogs(Scene& scene, Object& information) {
         .공지판넬 = guide.root,
         .거래소판넬 = exchange.root,
         .정보창관련 = information,
+        .otherGamePage = std::string(hub::settings::otherGamePage),
     });
+    fillSettings(scene, settings.body, script);
     shortcut(information, Side::left, 0, "광고", "icons/advert").onTap(OPERATION(script, 광고판넬보기));
     shortcut(information, Side::right, 0, "설정", "icons/settings").onTap(OPERATION(script, 설정판넬보기));
-    shortcut(information, Side::right, 1, "공지", "icons/notice").onTap(OPERATION(script, 공지판넬보기));
-    shortcut(information, Side::right, 2, "쿠폰", "icons/code").onTap(OPERATION(script, 샵판넬보기));
+    shortcut(information, Side::right, 2, "코드", "icons/code").onTap(OPERATION(script, 샵판넬보기));
     shortcut(information, Side::right, 4, "거래소", "icons/exchange").onTap(OPERATION(script, 거래소판넬보기));
     for (const Dialog& each : {adverts, settings, shop, guide}) each.close.onTap(OPERATION(script, 모두닫기));
 }
@@ -50,6 +52,11 @@ void buildHub(Scene& scene) {
     addBoardAndDoors(scene, information);
     addStats(scene, information);
     addDialogs(scene, information);
+    addGoals(scene, information);
+    addMailbox(scene, information);
+    addStarterGift(scene, information, figure);
+    addGiftBox(scene, information);
+    panelSounds(scene);
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #include "scenes/hub/panels.hpp"
+#include "scenes/hub/reward_looks.hpp"
 
 namespace scenes::village {
 
@@ -6,8 +7,9 @@ using namespace kit;
 
 void addStats(Scene& scene, Object& information) {
     Button& opener = shortcut(information, Side::right, 3, "정보", "icons/stats");
-    const Dialog stats = simpleDialog(scene, opener, "내 정보", 640);
-    Object& sheet = card(stats.body, stats.body.area());
+    const Dialog stats = simpleDialog(scene, opener, "내 정보", 740);
+    showpiece(stats.body, {0, 0, 640, 180}, "icons/equipment");
+    Object& sheet = card(stats.body, {0, 200, 640, 540});
     Object& multiplier = card(information, {210, 130, 300, 84}, plate::glass);
     scene.attach<hub::UIManager>({
         .currencies = currencyBar(scene).texts,
