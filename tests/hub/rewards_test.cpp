@@ -121,7 +121,7 @@ TEST_F(HubRewards, ClaimAllPaysOnlyTheMailsThatWait) {
     Values rest;
     for (const auto& [claim, paid] : std::span(kMails).subspan(1)) rest.insert(paid.begin(), paid.end());
 
-    EXPECT_EQ(changedBy([&] { press("mail.메일받기"); }), rest);
+    EXPECT_EQ(changedBy([&] { doubleTap("mail.메일받기"); }), rest);
     EXPECT_FALSE(canPress("mail.멜일함닫기"));
     EXPECT_EQ(changedBy([&] { run("mail.메일받기"); }), Values{});
 }

@@ -15,8 +15,9 @@ void addBoardAndDoors(Scene& scene, Object& information) {
     label(badge, {62, 6, 102, 40}, "마스터", style::body.in(color::gold));
 
     Object& doors = panel(scene.screen(), {-10, 884, 740, 420});
+    // Entering starts a long cooldown, so it stands aside from where a double tap on a dialog's button would land.
     Button& dungeon =
-        button(doors, cell({22, 140, 226, 104}, 1, 3, 9), "경험치", Look::quiet, "icons/experience_dungeon");
+        button(doors, cell({22, 140, 226, 104}, 2, 3, 9), "경험치", Look::quiet, "icons/experience_dungeon");
     auto& script = scene.attach<hub::메인스크립트>({
         .로딩이미지 = loadingCover(scene),
         .마스터칭호부족 = refusal("마스터 칭호가 필요합니다", "icons/crown"),
@@ -53,7 +54,7 @@ void addBoardAndDoors(Scene& scene, Object& information) {
     }
     button(doors, cell({22, 140, 226, 104}, 0, 3, 9), "보스\n레이스", Look::quiet, "icons/boss_race")
         .onTap(OPERATION(script, 보스버튼));
-    Button& hall = button(doors, cell({22, 140, 226, 104}, 2, 3, 9), "마스터\n던전", Look::quiet, "icons/master");
+    Button& hall = button(doors, cell({22, 140, 226, 104}, 1, 3, 9), "마스터\n던전", Look::quiet, "icons/master");
     hall.onTap(OPERATION(script, 마스터던전));
     if (data2.마스터칭호 < 1) {
         hall.color = hall.icon->color = Color::grey(0.6F);

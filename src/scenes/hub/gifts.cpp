@@ -27,7 +27,7 @@ GiftPanel giftPanel(Button& opener, std::string title, std::string greeting, con
         Object& row = iconRow(sheet.body, cell(first, place++, columns), look.icon, look.name);
         label(row, {first.h, 46, first.w - first.h - 10, 34}, look.amount, style::body.left());
     }
-    return {opener, sheet, button(sheet.body, {120, listEnd + 20, 400, 104}, "선물 받기", Look::main)};
+    return {opener, sheet, button(sheet.body, {180, listEnd + 20, 280, 104}, "선물 받기", Look::main)};
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ void addMailbox(Scene& scene, Object& information) {
     opener.onTap(OPERATION(script, 멜일함열기));
     sheet.close.onTap(OPERATION(script, 멜일함닫기));
 
-    const Rect foot{120, 792, 400, 104};
-    Object& empty = stateBadge(sheet.body, foot, "우편을 모두 받았습니다");
+    const Rect foot{180, 792, 280, 104};
+    Object& empty = stateBadge(sheet.body, foot, "모두 받았습니다");
     Button& all = button(sheet.body, foot, "모두 받기", Look::main, "icons/mail");
     all.onTap(OPERATION(script, 메일받기));
     sheet.body.refresh = [&] { showOnly({empty, all}, hub::anyLetterWaiting() ? 1 : 0); };

@@ -33,7 +33,7 @@ Dialog noticeDialog(Scene& scene, Object& information) {
 
     auto& script = scene.attach<hub::공지사항>(sheet.root, information);
     shortcut(information, Side::right, 1, "공지", "icons/notice").onTap(OPERATION(script, 공지나오기));
-    button(sheet.body, {120, 852, 400, 104}, "확인", Look::main).onTap(OPERATION(script, 공지숨기기));
+    button(sheet.body, {180, 852, 280, 104}, "확인", Look::main).onTap(OPERATION(script, 공지숨기기));
     return sheet;
 }
 

@@ -15,7 +15,7 @@ Dialog rewardCodeDialog(Scene& scene) {
         .보상입력텍스트 = textField(sheet.body, {0, 300, 640, kTouch}, "여기를 눌러 코드 입력"),
         .결과텍스트 = label(sheet.body, {0, 408, 640, 46}, "", style::body.in(color::danger)),
     });
-    button(sheet.body, {120, 466, 400, 104}, "확인", Look::main).onTap(OPERATION(script, 보상클릭));
+    button(sheet.body, {180, 466, 280, 104}, "확인", Look::main).onTap(OPERATION(script, 보상클릭));
     return sheet;
 }
 

@@ -1,10 +1,10 @@
 #include "scenes/upgrades/first_tier.hpp"
 
 #include "growth/continuous_upgrade.hpp"
-#include "growth/panel_sounds.hpp"
 #include "growth/upgrade_displays.hpp"
 #include "hunting/speed_upgrade.hpp"
 #include "scenes/kit/battle.hpp"
+#include "scenes/kit/panel_sounds.hpp"
 
 namespace scenes {
 namespace {
@@ -75,17 +75,6 @@ void addSpeedRow(Object& tab, int place) {
     buy.onTap(OPERATION(script, 자동사냥비용버튼));
 }
 
-growth::audioplayonshot& addSounds(Scene& scene) {
-    return scene.attach<growth::audioplayonshot>({
-        .배경소리 = *scene.find<platform::AudioSource>(),  // the page's music is the scene's first sound
-        .somesound = sound(scene, "sounds/button"),
-        .일반데미지 = sound(scene, "sounds/hit"),
-        .치명타데미지 = sound(scene, "sounds/critical"),
-        .더블어택데미지 = sound(scene, "sounds/double"),
-        .레벨업 = sound(scene, "sounds/level_up"),
-    });
-}
-
 }  // namespace
 
 FirstTier addFirstTier(Object& tab, ui::Text& title) {
@@ -121,7 +110,7 @@ FirstTier addFirstTier(Object& tab, ui::Text& title) {
         .재료부족 = refusal("재료가 부족합니다", "icons/cost"),
     });
     // The hammer rings as the finger lands; the purchase follows as it lifts.
-    auto& sounds = addSounds(scene);
+    auto& sounds = panelSounds(scene);
     const auto bind = [](const StatRow& row, platform::Operation ring, platform::Operation buy) {
         row.buy.onPress(std::move(ring));
         row.buy.onTap(std::move(buy));
