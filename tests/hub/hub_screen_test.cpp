@@ -54,6 +54,7 @@ TEST_F(HubScreen, OnlyTheHubsBarWritesZeros) {
 
 TEST_F(HubScreen, TheStatsCardAndTheMultiplierFollowTheGame) {
     press("나오기숨기기.나오기버튼", "내 정보");
+    wait(0.2);  // a new game's advert timers run out
     data.데미지long최종 = 9'999;
     data.치명타데미지long최종 = 10'000;
     data.더블어택데미지long최종 = 1'000'000'000'000'000'000;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "hub/reward_codes.hpp"
@@ -38,6 +39,14 @@ protected:
 
     void openGoals() { press("나오기숨기기.나오기버튼", "목표"); }
 
+    bool goalDotShows() {
+        scene().refreshDisplays();
+        const auto controls = shownControls();
+        const auto opener =
+            std::ranges::find(controls, "목표", [](Object* each) { return operationOf(*each).argument; });
+        return (*opener)->children().back()->shown();
+    }
+
     void typeCode(std::string_view code) {
         if (!canPress("보상입력.보상클릭")) press("설정나오기숨기기.샵판넬보기");
         type(code);
@@ -66,9 +75,11 @@ TEST_F(HubRewards, AGoalPaysOnceItsTargetIsReachedExactly) {
         openHub();
         openGoals();
         EXPECT_FALSE(canPress(goal.claim));
+        EXPECT_FALSE(goalDotShows());
 
         state::Property::withKey(goal.source)->setText(goal.enough);
         frames(1);
+        EXPECT_TRUE(goalDotShows());
         EXPECT_EQ(changedBy([&] { doubleTap(goal.claim); }),
                   (Values{{goal.target, goal.nextTarget}, {"Gold", goal.gold}}));
         restart();
