@@ -75,11 +75,9 @@ TEST_F(HubRewards, AGoalPaysOnceItsTargetIsReachedExactly) {
         openHub();
         openGoals();
         EXPECT_FALSE(canPress(goal.claim));
-        EXPECT_FALSE(goalDotShows());
 
         state::Property::withKey(goal.source)->setText(goal.enough);
         frames(1);
-        EXPECT_TRUE(goalDotShows());
         EXPECT_EQ(changedBy([&] { doubleTap(goal.claim); }),
                   (Values{{goal.target, goal.nextTarget}, {"Gold", goal.gold}}));
         restart();
@@ -95,8 +93,10 @@ TEST_F(HubRewards, AGoalFarExceededIsClaimedStepByStep) {
          {"목표: 100마리\n현재: 0마리", "목표: 50\n현재: 4", "목표: 50\n현재: 10", "목표: 10\n현재: 0"}) {
         EXPECT_TRUE(sees(text)) << text;
     }
+    EXPECT_FALSE(goalDotShows());
     data.데미지 = 1'020;
     frames(1);
+    EXPECT_TRUE(goalDotShows());
     for (int claims = 0; claims < 20; ++claims) press("보상.일반공격력");
     EXPECT_FALSE(canPress("보상.일반공격력"));
     EXPECT_TRUE(sees("목표: 1050\n현재: 1020"));

@@ -10,7 +10,7 @@ void addBoardAndDoors(Scene& scene, Object& information) {
     const auto potions = [&](int place, ui::Sprite icon) -> ui::Text& {
         return amount(board, cell({12, 58, 128, 48}, place, 5), std::move(icon));
     };
-    Object& badge = card(information, {270, 222, 180, 52}, {color::ink, 26, 3, color::gold});
+    Object& badge = card(information, {270, 340, 180, 52}, {color::ink, 26, 3, color::gold});
     picture(badge, {16, 5, 42, 42}, "icons/crown");
     label(badge, {62, 6, 102, 40}, "마스터", style::body.in(color::gold));
 
