@@ -3,6 +3,7 @@
 #include "scenes/field/field.hpp"
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/battle_templates.hpp"
+#include "scenes/kit/effects.hpp"
 #include "scenes/kit/monster_figure.hpp"
 #include "scenes/kit/motion.hpp"
 #include "state/conventions.hpp"
@@ -24,6 +25,16 @@ Object& reelingMonster(Object& parent, ui::Sprite sprite) {
     return root;
 }
 
+/// Too frequent for a popup over the fight, it stands in the sky.
+Object& ticketNotice(Scene& scene, Vec3 at) {
+    Object& made = worldObject(scene, at);
+    ui::Text& words = amount(made, {-34, -334, 256, 48}, "icons/ticket", style::body.in(color::ticket), plate::glass);
+    words.text = "보스티켓 획득!";
+    words.align = ui::Align::centre;
+    words.parent()->motion = motion::popIn();
+    return made;
+}
+
 }  // namespace
 
 Objects addStageMonsters(const Arena& arena) {
@@ -39,7 +50,7 @@ Objects addStageMonsters(const Arena& arena) {
             .body = {hunting::stageWorth(stage), hitPoints, arena.hit},
             .골드보상얼마 = hunting::stageWorth(stage),
             .골드보상캔버스 = arena.goldPopup,
-            .보스티켓캔버스 = popup("보스티켓 획득!", "icons/ticket"),
+            .보스티켓캔버스 = ticketNotice,
             .보스오브젝트획득캔버스 = bossObjectPopup(stage),
             .죽음이미지 = arena.deathImage,
         });
