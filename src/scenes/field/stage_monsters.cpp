@@ -28,7 +28,7 @@ Object& reelingMonster(Object& parent, ui::Sprite sprite) {
 /// Too frequent for a popup over the fight, it stands in the sky.
 Object& ticketNotice(Scene& scene, Vec3 at) {
     Object& made = worldObject(scene, at);
-    ui::Text& words = amount(made, {-34, -334, 256, 48}, "icons/ticket", style::body.in(color::ticket), plate::glass);
+    ui::Text& words = amount(made, {-34, -284, 256, 44}, "icons/ticket", style::body.in(color::ticket), plate::glass);
     words.text = "보스티켓 획득!";
     words.align = ui::Align::centre;
     words.parent()->motion = motion::popIn();
