@@ -87,7 +87,9 @@ void UpgradeButton::onFrame() {
 }
 
 void UpgradeButton::repeat() {
-    const auto stopAtCap = [](const auto& row) {
+    // A tap in this same frame may already have reached the cap.
+    const auto untilCap = [this](const auto& row, void (UpgradeButton::*buy)()) {
+        if (!combat::atCap(row.stat.get())) (this->*buy)();
         if (combat::atCap(row.stat.get())) DataController.일반데미지자동여부 = kRepeatNothing;
     };
     // The chances have no stop of their own, but a row at MAX takes no more payment.
@@ -97,14 +99,11 @@ void UpgradeButton::repeat() {
     };
     switch (DataController.일반데미지자동여부) {
         case kRepeatDamage:
-            일반데미지();
-            return stopAtCap(kDamage);
+            return untilCap(kDamage, &UpgradeButton::일반데미지);
         case kRepeatCriticalDamage:
-            치명타데미지();
-            return stopAtCap(kCriticalDamage);
+            return untilCap(kCriticalDamage, &UpgradeButton::치명타데미지);
         case kRepeatDoubleDamage:
-            더블어택데미지();
-            return stopAtCap(kDoubleDamage);
+            return untilCap(kDoubleDamage, &UpgradeButton::더블어택데미지);
         case kRepeatCriticalChance:
             return untilFull(DataController.치명타, &UpgradeButton::치명타확률);
         case kRepeatDoubleChance:

@@ -61,4 +61,14 @@ TEST_F(FirstTierRows, RunsStopAtTheCapAndTheRowTurnsToMax) {
     EXPECT_TRUE(canPress("UpgradeButton.일반데미지"));
 }
 
+TEST_F(FirstTierRows, ARunPaysNothingMoreOnceATapHasReachedTheCap) {
+    data.gold = BigInt::power(10, 15);
+    press("기본데미지연속강화.자동시작");
+    data.데미지 = 1'999'999'999;
+    const BigInt before = data.gold;
+    press("UpgradeButton.일반데미지");
+    EXPECT_EQ(before - data.gold, 3'999'999'998);
+    EXPECT_EQ(data.일반데미지자동여부, 0);
+}
+
 }  // namespace
