@@ -44,12 +44,10 @@ void 피버골드터치::피버골드() {
     state::showText(scene(), 골드보상캔버스, state::kStrikePoint, "+" + number::grouped(gold) + "원");
 }
 
-void 뮤렌피버타임::onStart() {
-    constexpr float DestroyTime = 3;
-    constexpr Vec3 offset{-1.5F, 1, 0};
-    constexpr Vec3 randompo{3, 3, 0};
-    object().destroyAfter(DestroyTime);
-    object().position += offset + scatter().spread(randompo);
+뮤렌피버타임::뮤렌피버타임() {
+    DestroyTime = 3;
+    offset = {-1.5F, 1, 0};
+    randompo = {3, 3, 0};
 }
 
 }  // namespace combat

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/prelude.hpp"
+#include "combat/floating_texts.hpp"
 
 namespace combat {
 
@@ -29,9 +29,9 @@ private:
 };
 
 /// Jumps to a random spot near where it was made, and goes after three seconds.
-class 뮤렌피버타임 final : public Script {
+class 뮤렌피버타임 final : public 일반데미지 {
 public:
-    void onStart() override;
+    뮤렌피버타임();
 };
 
 /// A panel that starts closed.

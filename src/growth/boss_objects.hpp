@@ -5,7 +5,7 @@
 
 namespace growth {
 
-/// What using a boss object adds for good: the kinds go round the three stats, 10 more each round.
+/// What using a boss object adds: the kinds go round the three stats, 10 more each round.
 struct BossObjectGain {
     enum Stat { damage, doubleDamage, criticalDamage };
     Stat stat;

@@ -7,13 +7,13 @@
 namespace growth {
 namespace {
 
-constexpr Rebirth kKeepingChances{.resetsDamage = true};
+constexpr Rebirth kKeepingChances{.resetsDamage = true};  // 공통주기6차
 constexpr std::array<Rebirth, kRebirths> kTable{{
-    {true, true},
-    {true, true, 50},
-    {true, true, 100},
-    {true, true, 100, 50},
-    {true, true, 100, 100, 0.1F},
+    {true, true},                  // 공통주기
+    {true, true, 50},              // 공통주기2차
+    {true, true, 100},             // 공통주기3차
+    {true, true, 100, 50},         // 공통주기4차
+    {true, true, 100, 100, 0.1F},  // 공통주기5차
     kKeepingChances,
     kKeepingChances,
     kKeepingChances,
@@ -30,6 +30,7 @@ void reset(auto&... properties) {
     (properties.reset(), ...);
 }
 
+/// 환생공통: what every rebirth does once it is paid for.
 void undergo(const Rebirth& change) {
     auto& data = DataController;
     if (change.resetsDamage) {
@@ -63,7 +64,7 @@ int rebirthsDone() {
 
 void 환생::onStart() {
     const int done = rebirthsDone();
-    showOnly(w_.버튼, done);
+    showOnly(w_.버튼, done);  // 버튼모두닫기, but for the next one
     w_.버튼아니오.setActive(done < kRebirths);
     w_.버튼max.setActive(done == kRebirths);
 }

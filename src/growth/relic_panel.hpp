@@ -42,6 +42,7 @@ private:
     bool buy(bool allowed, Saved<BigInt>& purse, int price);
     /// Applies one draw and tells its result.
     std::string 뽑기();
+    /// Shows the owned or the unowned side and hides the other, which leaves no 전체닫기 to run first.
     void 보유여부();
     void 텍스트공통();
 

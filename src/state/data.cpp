@@ -22,11 +22,13 @@ void MainData::SaveUpgradeButton(const UpgradeRecord& button) {
     store().setInt(button.upgradeName + "_goldByUpgrade", button.goldByUpgrade);
 }
 
+// Load기본데미지업그레이드, Load치명타데미지업그레이드 and Load치명타확률업그레이드 are this one.
 void MainData::Load업그레이드(PricedUpgradeRecord& button) {
     LoadUpgradeButton(button);
     button.currentCost = store().getInt(button.upgradeName + "_cost", button.startCurrentCost);
 }
 
+// Save기본데미지업그레이드, Save치명타데미지업그레이드 and Save치명타확률업그레이드 are this one.
 void MainData::Save업그레이드(const PricedUpgradeRecord& button) {
     SaveUpgradeButton(button);
     store().setInt(button.upgradeName + "_cost", button.currentCost);

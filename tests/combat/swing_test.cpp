@@ -1,4 +1,5 @@
 #include "combat/hero.hpp"
+#include "combat/hit_objects.hpp"
 #include "scenes/kit/art.hpp"
 #include "support/hunt_test.hpp"
 
@@ -50,6 +51,24 @@ TEST_F(Swing, OneStopEndsAutoAttackEvenIfItWasStartedTwice) {
     wait(3);
     EXPECT_EQ(hits(), before);
     EXPECT_EQ(data.신자동사냥, 0);
+}
+
+TEST_F(Swing, TheOtherWaysToStrikeLandOneHitEachAndThePooledOneAgainWhenReused) {
+    enterEndlessFight();
+    standStill();
+    const auto hitsOf = [this](auto* script, auto operation) {
+        const int before = hits();
+        (script->*operation)();
+        wait(1);
+        return hits() - before;
+    };
+    using combat::Justattack, combat::주인공;
+    EXPECT_EQ(hitsOf(scene().find<Justattack>(), &Justattack::Bulletopen), 1);
+    for (int use = 0; use < 2; ++use) EXPECT_EQ(hitsOf(scene().find<Justattack>(), &Justattack::Bulletopen2), 1);
+    for (const auto& [axe, landed] : {std::pair{20, 1}, {21, 0}}) {
+        data.도끼 = axe;
+        EXPECT_EQ(hitsOf(scene().find<주인공>(), &주인공::신자동사냥새로), landed) << axe;
+    }
 }
 
 TEST_F(Swing, TheWeaponRestsInThePoseOfItsLevel) {
