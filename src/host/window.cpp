@@ -26,6 +26,12 @@ SDL_Rect whole(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
 }
 
+Rect fittedToDesktop() {
+    SDL_Rect desktop = whole(kScreen);
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    return fitted(desktop.w, std::min(desktop.h * 9 / 10, static_cast<int>(kScreen.h)));
+}
+
 void startVideo() {
     SDL_SetHint(SDL_HINT_APP_NAME, "bladeling");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -49,12 +55,10 @@ void setIcon(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window() {
+Window::Window(platform::Vec2 size) {
     startVideo();
-    SDL_Rect desktop = whole(kScreen);
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const SDL_Rect size = whole(fitted(desktop.w, std::min(desktop.h * 9 / 10, static_cast<int>(kScreen.h))));
-    window_ = SDL_CreateWindow("꼬마 칼잡이", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+    const SDL_Rect area = whole(size.x > 0 ? Rect{0, 0, size.x, size.y} : fittedToDesktop());
+    window_ = SDL_CreateWindow("꼬마 칼잡이", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, 180, 320);

@@ -14,8 +14,8 @@ namespace host {
 /// The game's window: it shows the screen whole at any size and turns mouse, touch and keys into the game's input.
 class Window final : public platform::Application {
 public:
-    /// Throws if there is no display.
-    Window();
+    /// Throws if there is no display. Without a size, it takes one that suits the desktop.
+    explicit Window(platform::Vec2 size = {});
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window() override;

@@ -178,6 +178,8 @@ Object* Monkey::wayOut() {
 void Monkey::returnToHub() {
     for (int step = 0; player_.scene().name() != "main"; ++step) {
         if (step == kMostStepsHome) throw std::runtime_error("no way back to the hub from " + player_.scene().name());
+        // The developer's pause outlives its scene on purpose, and would hold up the title's start.
+        if (player_.engine.developer && !player_.adverts.playing()) player_.engine.timeScale = 1;
         if (Object* control = wayOut()) tapOn(*control);
         player_.wait(0.6);
     }

@@ -118,9 +118,9 @@ Template levelUpEffect() {
     return [](Scene& scene, Vec3 at) -> Object& {
         playBattleSound(scene, "sounds/level_up");
         Object& made = worldObject(scene, at + Vec3{-2.05F, -9.5F, 0});  // over the hero
-        picture(made, Rect::around({0, 30}, 260, 260), "effects/level_up").motion = motion::burst(1);
-        label(made, Rect::around({0, -80}, 280, 56), "LEVEL UP!", style::title.in(color::gold)).motion =
-            motion::floatUp(1.4F, 40);
+        picture(made, Rect::around({0, -70}, 150, 150), "effects/level_up").motion = motion::burst(1);
+        label(made, Rect::around({0, -160}, 280, 56), "LEVEL UP!", style::title.in(color::gold)).motion =
+            motion::floatUp(1.4F, 20);
         return made;
     };
 }

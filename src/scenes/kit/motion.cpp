@@ -78,7 +78,7 @@ Motion burst(float seconds) {
 Motion floatUp(float seconds, float pixels) {
     return [seconds, pixels](Pose& pose, float age) {
         const float lived = progress(age, seconds);
-        grow(pose, 1.2F - 0.2F * progress(age, 0.04F));
+        grow(pose, 1.15F - 0.15F * progress(age, 0.04F));
         pose.offset.y -= pixels * lived;
         pose.alpha *= fading(lived, 0.6F);
     };

@@ -17,7 +17,7 @@ CurrencyBar currencyBar(Scene& scene) {
     Object& root = panel(scene.screen(), {0, 0, 720, kCurrencyBarHeight}, {color::panel});
     card(root, {0, kCurrencyBarHeight - 4, 720, 4}, {color::ink});
     const auto pill = [&](Rect box, ui::Sprite icon, Color tone) -> ui::Text& {
-        return amount(root, box, std::move(icon), style::body.in(tone));
+        return amount(root, box, std::move(icon), style::body.in(tone).left());
     };
     return {root,
             {.골드 = pill({6, 6, 470, 48}, "icons/gold", color::gold),

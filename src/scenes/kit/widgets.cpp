@@ -35,9 +35,10 @@ ui::Text& label(Object& parent, Rect box, std::string text, const Style& style) 
 
 ui::Text& amount(Object& parent, Rect box, ui::Sprite icon, const Style& style, const ui::Plate& plate) {
     Object& pill = card(parent, box, plate);
+    const Style aligned = style.align == ui::Align::start ? style : style.right();
     const float side = std::min(box.h * 0.78F, 56.F);
     picture(pill, {4, (box.h - side) / 2, side, side}, std::move(icon));
-    return label(pill, {side + 5, 2, box.w - side - 13, box.h - 4}, "", style.right());
+    return label(pill, {side + 5, 2, box.w - side - 13, box.h - 4}, "", aligned);
 }
 
 ui::Slider& bar(Object& parent, Rect box, Color fill) {

@@ -15,7 +15,7 @@ ui::Image& picture(Object& parent, Rect box, ui::Sprite sprite);
 ui::Image& panel(Object& parent, Rect box, const ui::Plate& plate = plate::panel);
 ui::Image& card(Object& parent, Rect box, const ui::Plate& plate = plate::card);
 ui::Text& label(Object& parent, Rect box, std::string text, const Style& style = style::body);
-/// A pill with an icon and, beside it, the text that is returned.
+/// A pill with an icon and, beside it, the text that is returned: at the far end, unless its style says left.
 ui::Text& amount(Object& parent, Rect box, ui::Sprite icon, const Style& style = style::small,
                  const ui::Plate& plate = plate::well);
 
