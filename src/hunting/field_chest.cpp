@@ -32,6 +32,20 @@ void 보물상자스크립트::onFrame() {
         w_.해이펙트.hide();
         w_.해시간슬라이더ob.hide();
     }
+    if (sunBarrageRuns()) stepBarrage();
+}
+
+void 보물상자스크립트::stepBarrage() {
+    data.해시간마감시간 -= deltaTime();
+    w_.해시간슬라이더.setValue(data.해시간마감시간);
+    w_.해시간슬라이더Text.text = fmt::format("{}초", number::truncated(data.해시간마감시간));
+    if (data.해시간마감시간 < 0) {
+        data.해시간 = 1;
+        data.해시간딜레이 = -0.1F;
+    } else if (data.해시간딜레이 <= 0) {
+        instantiate(w_.bullet1, object().worldPosition());
+        data.해시간딜레이 = random().uniform(0.2F, 0.6F);
+    }
 }
 
 void 보물상자::open() {

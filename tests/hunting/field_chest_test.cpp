@@ -40,4 +40,28 @@ TEST_F(FieldChest, TheSunSetsForGoodAfterFiveSeconds) {
     EXPECT_FALSE(seesPicture("effects/sun"));
 }
 
+TEST_F(FieldChest, TheSunsBarrageStrikesTheMonsterUntilItsTimeIsUp) {
+    data.해시간 = 0;  // a barrage does not outlive its scene
+    data.해시간마감시간 = 100;
+    enterEndlessFight();
+    standStill();
+    const int before = hits();
+    wait(2);
+    EXPECT_EQ(hits(), before);
+
+    data.해시간 = 0;
+    data.해시간마감시간 = 60;
+    wait(9.75);
+    EXPECT_TRUE(sees("40초")) << "its time runs twice as fast";
+    EXPECT_EQ(player::auditScreen(*this), "");
+    ASSERT_TRUE(waitUntil([this] { return data.해시간 == 1; }, 21));
+    EXPECT_EQ(data.해시간딜레이, -0.1F);
+    wait(1);
+    const int landed = hits();
+    EXPECT_NEAR(landed - before, 30 / 0.4, 10);
+    EXPECT_FALSE(seesPicture("effects/sun"));
+    wait(2);
+    EXPECT_EQ(hits(), landed);
+}
+
 }  // namespace

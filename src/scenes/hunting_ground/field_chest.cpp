@@ -1,11 +1,47 @@
 #include "hunting/field_chest.hpp"
 
+#include "combat/hit_objects.hpp"
+#include "platform/body.hpp"
 #include "scenes/hunting_ground/parts.hpp"
+#include "scenes/kit/battle_templates.hpp"
+#include "scenes/kit/effects.hpp"
 #include "scenes/kit/motion.hpp"
+#include "state/conventions.hpp"
 
 namespace scenes::ground {
+namespace {
 
 using namespace kit;
+
+constexpr Vec3 kSun{2.69F, 1.7F, 0};
+
+/// Flies down at the strike point, and is one hit if it meets a monster.
+Object& sunBullet(Scene& scene, Vec3 at) {
+    constexpr float kFlight = 0.4F;
+    Object& made = worldObject(scene, at);
+    made.setTrigger(Rect::around({}, 0.2F, 0.2F));
+    made.attach<platform::Body>().velocity = Vec3{state::kStrikePoint.x - at.x, -at.y, 0} * (1 / kFlight);
+    made.attach<combat::충돌>(hitObject());
+    picture(made, Rect::around({}, 56, 56), "effects/sun").motion = motion::spin(0.5F);
+    made.destroyAfter(kFlight);
+    return made;
+}
+
+/// The sun greets a new player for a few seconds; its bar shows only during a barrage.
+Object& addSun(Scene& scene, Object& chest) {
+    Object& sun = picture(scene.backdrop(), {596, 326, 112, 112}, "effects/sun");
+    sun.motion = motion::pulse();
+    Object& holder = group(scene.screen());
+    ui::Slider& time = bar(holder, {596, 440, 112, 32}, color::gold);
+    holder.refresh = [&time] { time.setActive(hunting::sunBarrageRuns()); };
+
+    Object& clock = worldObject(scene, kSun);
+    clock.attach<hunting::보물상자스크립트>(
+        {chest, sun, time, holder, label(time, time.area(), "", style::small.outline()), sunBullet});
+    return clock;
+}
+
+}  // namespace
 
 Object& addFieldChest(Scene& scene, const Battle& battle) {
     Object& chest = scene.screen().add(Rect{280, 880, 160, 154});
@@ -15,12 +51,7 @@ Object& addFieldChest(Scene& scene, const Battle& battle) {
     chest.hide();
     auto& lid = chest.attach<hunting::보물상자>({chest, battle.advertOffers});
     chest.onTap(OPERATION(lid, open));
-
-    // The sun greets a new player for a few seconds; nothing ever drains its bar, so the screen does without.
-    Object& sun = picture(scene.backdrop(), {596, 326, 112, 112}, "effects/sun");
-    sun.motion = motion::pulse();
-    auto& sunTime = offstage(scene).add<ui::Slider>();
-    return scene.attach<hunting::보물상자스크립트>({chest, sun, sunTime, sunTime}).object();
+    return addSun(scene, chest);
 }
 
 }  // namespace scenes::ground
