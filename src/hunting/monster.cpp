@@ -60,6 +60,7 @@ void 일반몬스터hp스테이지3::onContact(Object& other) {
 }
 
 void 일반몬스터hp스테이지3::onFrame() {
+    if (object().doomed()) return;  // it found the field taken, so the kill is the other's
     if (data.스테이지3몬스터이동 == 0) object().destroy();
     if (data.초극하드스테이지 != 0 && data.초극하드일반몬스터hp <= 0) return ultraKill();
     if (groundId == kUltraGround || groundId > kEventGround || data.일반몬스터hp > 0) return;

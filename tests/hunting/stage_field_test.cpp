@@ -73,12 +73,6 @@ TEST_F(StageField, AboutTwoKillsInAHundredDropATicket) {
 
 TEST_F(StageField, AGroundMonsterVisitsAloneAndLeavesWhenAStageIsChosen) {
     const auto visitors = [&] { return scene().findAll<hunting::일반몬스터hp스테이지3>().size(); };
-    const auto pick = [&](int ground) {
-        openPanel("사냥");
-        press("나오기숨기기2개.오브젝트3나오기버튼");
-        press(fmt::format("stage3나오기숨기기.몬스터{}", ground));
-        frames(1);
-    };
     data.몬스터죽음여부 = 1;  // as any hunt leaves it
     enterField();
     pick(4);
@@ -94,6 +88,19 @@ TEST_F(StageField, AGroundMonsterVisitsAloneAndLeavesWhenAStageIsChosen) {
     expectFieldIsPlayable();
     pick(2);
     EXPECT_EQ(visitors(), 1);
+}
+
+TEST_F(StageField, AKillInTheFrameOfASecondPickIsPaidOnce) {
+    data.일반몬스터골드보상저장 = 1'000;
+    enterField();
+    pick(1);
+    data.gold = 0;
+    data.데미지long최종 = 1'000;
+    kit::hitObject()(scene(), state::kStrikePoint);
+    run("stage3나오기숨기기.몬스터2");
+    frames(2);
+    EXPECT_EQ(data.gold, 1'000);
+    EXPECT_EQ(data.몬스터죽음여부, 0);
 }
 
 TEST_F(StageField, OnePanelAtATimeTakesTheHerosPlace) {

@@ -40,6 +40,13 @@ protected:
         press(fmt::format("사냥터.사냥터{}", stage));
     }
 
+    void pick(int ground) {
+        openPanel("사냥");
+        press("나오기숨기기2개.오브젝트3나오기버튼");
+        press(fmt::format("stage3나오기숨기기.몬스터{}", ground));
+        frames(1);
+    }
+
     /// Whether a text reads exactly this.
     bool reads(std::string_view text) const {
         return std::ranges::any_of(shownTexts(), [&](const ui::Text* shown) { return shown->text == text; });
