@@ -21,6 +21,7 @@ void writeAmounts(const CurrencyTexts& texts, std::string (*digits)(const BigInt
     texts.골드스타.text = neverBlank(DataController.gold2) + "원";
 }
 
+/// 기본데미지단위표시, 치명타단위표시 and 더블어택단위표시: the unit label of a final damage.
 std::string 단위표시(const BigInt& damage) {
     return fmt::format("(단위: {})", state::leadingUnit(damage));
 }

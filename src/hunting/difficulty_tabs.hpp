@@ -45,7 +45,8 @@ public:
     void onStart() override;
     void onFrame() override { setActive(w_.자물쇠, DataController.도끼 < kUnlockingAxe); }
 
-    /// Opens a tab, counted from 0.
+    /// Opens a tab, counted from 0 (노말버튼 to 초극각성버튼); hides the others (공통적용) and greys them
+    /// (버튼색상초기화).
     void 버튼(int tab);
     void 메뉴열기();
     void 처치예상열기() { w_.처치예상.show(); }

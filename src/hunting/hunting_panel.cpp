@@ -3,6 +3,21 @@
 #include "hunting/grounds.hpp"
 
 namespace hunting {
+namespace {
+
+BigInt experienceLeft() {
+    return DataController.신칼경험치 - DataController.몬스터경험치;
+}
+
+std::string levelLine() {
+    return "LV " + DataController.신칼경험치넘버.text();
+}
+
+std::string monstersLeftLine() {
+    return "남은몬스터수: " + experienceLeft().text();
+}
+
+}  // namespace
 
 void AutoHuntControls::switchTo(bool running) const {
     DataController.신자동사냥 = running ? 1 : 0;
@@ -26,10 +41,16 @@ void 사냥시작스크립트::onStart() {
 }
 
 void 사냥시작스크립트::사냥텍스트() {
-    w_.레벨텍스트.text = "LV " + DataController.신칼경험치넘버.text();
-    const BigInt left = DataController.신칼경험치 - DataController.몬스터경험치;
+    w_.레벨텍스트.text = levelLine();
+    const BigInt left = experienceLeft();
     if (left < 0) w_.경험치텍스트.text = "마지막! 한마리!";
-    if (left > 0) w_.경험치텍스트.text = "남은몬스터수: " + left.text();
+    if (left > 0) w_.경험치텍스트.text = monstersLeftLine();
+}
+
+void 사냥시작스크립트::텍스트() {
+    w_.레벨텍스트.text = levelLine();
+    w_.경험치텍스트.text = monstersLeftLine();
+    invoke(&사냥시작스크립트::텍스트, 0.2F);
 }
 
 void 사냥시작스크립트::자동사냥시작() {

@@ -25,6 +25,8 @@ public:
     void onStart() override;
 
     void 사냥텍스트();
+    /// Writes the same two lines, whatever the sign of what is left, and again every 0.2 s.
+    void 텍스트();
     void 자동사냥시작();
     void 자동사냥중지();
 

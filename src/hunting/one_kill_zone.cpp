@@ -75,7 +75,8 @@ void 원킬존사냥터::공통적용() {
 }
 
 void 원킬존사냥터::랜덤맵() {
-    showOnly(w_.배경, drawBackdrop(random()));
+    맵전체사냥터판넬();
+    w_.배경.at(drawBackdrop(random())).get().show();
 }
 
 void onekillmonster::onStart() {

@@ -34,6 +34,7 @@ public:
     void 사냥터판넬버튼();
     void 공통적용();
     void 랜덤맵();
+    void 맵전체사냥터판넬() { setActive(w_.배경, false); }
 
 private:
     void showInside(bool inside);

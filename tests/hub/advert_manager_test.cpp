@@ -131,6 +131,17 @@ TEST_P(AdvertOffers, AnAdvertThatIsSkippedOrFailsPaysNothingAndItsCoverCloses) {
     }
 }
 
+TEST_P(AdvertOffers, AWatchedAdvertsBuffGoesOnAfterARestartAndIsNotPaidAgain) {
+    watch("골드5");
+    wait(100);
+    restart();
+    wait(50);
+    open(GetParam().scene);
+    wait(2);
+    EXPECT_NEAR(data.광고골드획득5배시간, 498, 0.5);
+    EXPECT_EQ(data.광고보기, 1);
+}
+
 TEST_P(AdvertOffers, AFailureAfterTheStartResumesTheGame) {
     choose("공5");
     frames(2);
