@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "host/command_line.hpp"
 #include "monkey/monkey.hpp"
 
 namespace {
@@ -19,30 +19,18 @@ long playOneGame(std::uint64_t seed) {
     return static_cast<long>(scenes.size()) * kInputsAVisit;
 }
 
-int run(int argc, char** argv) {
+}  // namespace
+
+int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     long inputs = 10'000;
     CLI::App command("Plays at random through every scene, from fresh, late and nonsense saves in turn", "monkey");
     command.add_option("--seed", seed, "Seed of the first game; each further game takes the next");
     command.add_option("--inputs", inputs, "Go on until at least this many inputs are made");
-    try {
-        command.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return command.exit(request);
-    }
-    long made = 0;
-    while (made < inputs) made += playOneGame(seed++);
-    std::cout << made << " inputs, nothing broken\n";
-    return 0;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "monkey: " << error.what() << '\n';
-        return 1;
-    }
+    return host::runProgram(command, argc, argv, [&] {
+        long made = 0;
+        while (made < inputs) made += playOneGame(seed++);
+        std::cout << made << " inputs, nothing broken\n";
+        return true;
+    });
 }

@@ -1,7 +1,7 @@
-#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 
+#include "host/command_line.hpp"
 #include "host/save_file.hpp"
 #include "platform/text.hpp"
 #include "playtest/commands.hpp"
@@ -41,29 +41,17 @@ bool play(const Options& options, std::istream& lines) {
     return passed;
 }
 
-int run(int argc, char** argv) {
+}  // namespace
+
+int main(int argc, char** argv) {
     Options options;
     CLI::App command("Plays the game without a display: one command a line, one line of JSON for each", "playtest");
     command.add_option("--save", options.saveFile, "Play on this save file instead of a fresh game in memory");
     command.add_option("--seed", options.seed, "Seed of the random numbers");
     command.add_flag("--developer", options.developer, "Offer the developer's scenes and controls");
     command.add_option("SCRIPT", options.script, "Read this file instead of standard input")->check(CLI::ExistingFile);
-    try {
-        command.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return command.exit(request);
-    }
-    std::ifstream script(options.script);
-    return play(options, options.script.empty() ? std::cin : script) ? 0 : 1;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return 1;
-    }
+    return host::runProgram(command, argc, argv, [&options] {
+        std::ifstream script(options.script);
+        return play(options, options.script.empty() ? std::cin : script);
+    });
 }

@@ -1,10 +1,10 @@
 // Draws the contact sheets of docs/art with the game's own renderer.
 
 #include <algorithm>
-#include <iostream>
 
 #include "combat/skins.hpp"
 #include "host/assets.hpp"
+#include "host/command_line.hpp"
 #include "player/player.hpp"
 #include "scenes/kit/hero_figure.hpp"
 #include "scenes/kit/widgets.hpp"
@@ -97,11 +97,11 @@ void drawSheets(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        drawSheets(argc > 1 ? argv[1] : "docs/art");
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "sheets: " << error.what() << '\n';
-        return 1;
-    }
+    std::string folder = "docs/art";
+    CLI::App command("Draws the contact sheets of the art", "sheets");
+    command.add_option("FOLDER", folder, "Where they go")->capture_default_str();
+    return host::runProgram(command, argc, argv, [&folder] {
+        drawSheets(folder);
+        return true;
+    });
 }
