@@ -15,9 +15,7 @@ void 경험치던전사냥터::onFrame() {
 }
 
 void 경험치던전사냥터::경험치던전버튼() {
-    if (!hub::experienceDungeonReady()) return;
-    loadScene("경험치던전");
-    hub::restartExperienceCooldown();
+    hub::tryExperienceDungeon(engine());
 }
 
 void 경험치던전::onStart() {

@@ -29,7 +29,7 @@ public:
     explicit 히든몬스터변경(Wiring wiring) : w_(std::move(wiring)) {}
     void onStart() override;
 
-    /// Chooses a stage, if it is open.
+    /// Chooses a stage, if it is open. Its buttons run from 히든색상변경1 to 히든5색상변경6.
     void 히든색상변경(int stage);
     /// Opens or closes the stage list.
     void 스테이지펼치기();

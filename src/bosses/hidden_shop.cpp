@@ -9,13 +9,15 @@
 namespace bosses {
 namespace {
 
-using state::koreanUnits;
-
 constexpr std::int64_t kDamagePerLevel = 987'654'321'098'765'432;
 /// The price in rebirth gems, its double, still fits 32 bits.
 constexpr int kHighestPiecePrice = std::numeric_limits<int>::max() / 2;
 
 auto& data = data히든던전;
+
+std::string 표시전환(const BigInt& value) {
+    return state::koreanUnits(value);
+}
 
 BigInt piecePrice() {
     return data.히든데미지비용;
@@ -56,13 +58,13 @@ void 히든샵::addLevel() {
 
 void 히든샵::텍스트나오기() {
     const BigInt next = std::max(data.히든데미지.get(), BigInt{}) + kDamagePerLevel;
-    w_.스펙텍스트.text = "+" + koreanUnits(data.히든데미지);
-    w_.강화권.text = "현재 강화권: " + koreanUnits(data.히든강화권) + "장";
-    w_.보조조각.text = "현재 보조조각: " + koreanUnits(data.히든보조조각) + "개";
-    w_.환생보석.text = "현재 환생보석: " + koreanUnits(DataController.환생보석) + "개";
-    w_.조각비용.text = "조각 " + koreanUnits(piecePrice()) + "개";
-    w_.환생석비용.text = "환생석 " + koreanUnits(rebirthGemPrice()) + "개";
-    w_.칭호공격속도내용.text = fmt::format("Lv {}\n강화시 데미지: \n{}", data.히든데미지레벨, koreanUnits(next));
+    w_.스펙텍스트.text = "+" + 표시전환(data.히든데미지);
+    w_.강화권.text = "현재 강화권: " + 표시전환(data.히든강화권) + "장";
+    w_.보조조각.text = "현재 보조조각: " + 표시전환(data.히든보조조각) + "개";
+    w_.환생보석.text = "현재 환생보석: " + 표시전환(DataController.환생보석) + "개";
+    w_.조각비용.text = "조각 " + 표시전환(piecePrice()) + "개";
+    w_.환생석비용.text = "환생석 " + 표시전환(rebirthGemPrice()) + "개";
+    w_.칭호공격속도내용.text = fmt::format("Lv {}\n강화시 데미지: \n{}", data.히든데미지레벨, 표시전환(next));
 }
 
 void 히든샵::보조조각업() {

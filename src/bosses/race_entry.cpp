@@ -24,7 +24,8 @@ void RaceEntry::층선택(int row) {
     const StartFloor& start = kStartFloors.at(row);
     parts_.층수선택텍스트.text = fmt::format("<{}층>\n소모티켓 {}장", start.floor, start.price);
     data.보스레이스자동 = start.floor;
-    showOnly(parts_.체크스테이지, row);
+    체크스테이지모두닫기();
+    parts_.체크스테이지.at(row).get().show();
 }
 
 void RaceEntry::showMode(bool single) {

@@ -48,6 +48,9 @@ public:
     /// Lets the running race be the last.
     void 보스레이스자동정지() { DataController.보스레이스자동 = 0; }
     void 몬스터출현() const;
+    void 체크스테이지모두닫기() const { setActive(parts_.체크스테이지, false); }
+    /// The starts have nothing more in common.
+    void 공통적용() const {}
 
 protected:
     RaceEntry(Parts parts, std::span<const StartFloor> floors) : parts_(std::move(parts)), floors_(floors) {}

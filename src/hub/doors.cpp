@@ -1,5 +1,6 @@
 #include "hub/doors.hpp"
 
+#include "platform/engine.hpp"
 #include "state/conventions.hpp"
 
 namespace hub {
@@ -14,6 +15,12 @@ void coolExperienceDungeon(float seconds) {
 
 void restartExperienceCooldown() {
     DataController.경험치던전시간 = 3000;
+}
+
+void tryExperienceDungeon(platform::Engine& engine) {
+    if (!experienceDungeonReady()) return;
+    engine.loadScene("경험치던전");
+    restartExperienceCooldown();
 }
 
 std::string experienceCooldownText() {
@@ -37,9 +44,8 @@ void Doors::enterAsMaster(std::string_view sceneName, const Template& refusal) {
 }
 
 void Doors::enterExperienceDungeon() {
-    if (!experienceDungeonReady()) return;
-    enter("경험치던전");
-    restartExperienceCooldown();
+    if (experienceDungeonReady()) 로딩이미지.show();
+    tryExperienceDungeon(engine());
 }
 
 }  // namespace hub

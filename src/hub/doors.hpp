@@ -8,6 +8,8 @@ bool experienceDungeonReady();
 /// Takes seconds off the dungeon's cooldown while it runs.
 void coolExperienceDungeon(float seconds);
 void restartExperienceCooldown();
+/// Leaves for the dungeon and restarts its cooldown. Does nothing while it cools down.
+void tryExperienceDungeon(platform::Engine& engine);
 /// The whole seconds left, like "2999초".
 std::string experienceCooldownText();
 /// Writes a dungeon button's caption and dims the button while the cooldown runs; `heading` precedes the seconds.

@@ -18,7 +18,9 @@ public:
     explicit 장갑1(ui::Text& axeLevel) : gg(axeLevel) {}
     void onFrame() override { gg.text = DataController.도끼.text(); }
 
+    /// 장갑1버튼, 모자1버튼, 외뿔1버튼, 기본꼬리1버튼 and 악마꼬리1버튼.
     void resetLayer(int layer) { kLayers.at(layer).number = 1; }
+    /// 장갑플러스, 모자플러스, 외뿔플러스, 기본꼬리플러스 and 악마꼬리플러스.
     void raiseLayer(int layer) { kLayers.at(layer).number += 1; }
     void 칼1버튼() { DataController.칼 = 1; }
     void 칼플러스() { DataController.칼 += 1; }

@@ -22,7 +22,7 @@ public:
     };
     explicit swimfile(Wiring wiring) : w_(std::move(wiring)) {}
     void onFrame() override;
-    /// Buys it unless it is owned, and picks it.
+    /// Buys it unless it is owned, and picks it. Its buttons run from 수영복1클릭 to 수영복5클릭.
     void 수영복클릭(int number);
 
 private:

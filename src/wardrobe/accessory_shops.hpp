@@ -19,6 +19,8 @@ public:
     void onStart() override;
     void onFrame() override;
 
+    // A button puts its colour and kind before these three names: 흰모자보기버튼, 빨간장갑구매하기버튼,
+    // 검정기본꼬리장착.
     /// Lets the preview hero try a colour on.
     void 보기버튼(int colour) { kind_.slot = colour; }
     void 구매하기버튼(int colour);

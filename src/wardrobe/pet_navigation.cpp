@@ -10,9 +10,7 @@ void 펫판넬::onFrame() {
 }
 
 void 펫판넬::경험치던전() {
-    if (!hub::experienceDungeonReady()) return;
-    loadScene("경험치던전");
-    hub::restartExperienceCooldown();
+    hub::tryExperienceDungeon(engine());
 }
 
 void 펫판넬::leaveFor(std::string_view sceneName) {
