@@ -22,7 +22,9 @@ TEST_F(ExperienceDungeon, ItsDoorOpensOnlyOnceTheCooldownHasRunOut) {
 }
 
 TEST_F(ExperienceDungeon, TheTimerEndsAVisitWhoseHitsRaisedTheSword) {
-    open("경험치던전");
+    data.경험치던전시간 = -1;
+    open("사냥터판넬");
+    press("경험치던전사냥터.경험치던전버튼");
     EXPECT_TRUE(sees("59.8/s"));
     wait(59.7);
     EXPECT_FALSE(sees("종료!"));

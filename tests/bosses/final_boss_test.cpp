@@ -1,5 +1,7 @@
 #include "bosses/final_boss.hpp"
 
+#include <set>
+
 #include "support/lair_test.hpp"
 
 namespace {
@@ -13,7 +15,6 @@ protected:
         data.환생보석 = 1;
         open("BOSS2");
         press("최종보스.입장하기");
-        fixDamage();
     }
     void beatBoss() {
         data.최종보스피1 = 1;
@@ -44,8 +45,9 @@ TEST_F(FinalBoss, TakesTheWholeFeeOrNothing) {
     EXPECT_TRUE(waitUntil([this] { return data.최종보스피1 < kFinalBossBar; }));
 }
 
-TEST_F(FinalBoss, LosesOneBarAHitAndKeepsItsWoundsAcrossARestart) {
+TEST_F(FinalBoss, LosesAtMostOneBarAHit) {
     enterHall();
+    fixDamage();
     standStill();
     data.최종보스피1 = 1;
     strike();
@@ -53,17 +55,54 @@ TEST_F(FinalBoss, LosesOneBarAHitAndKeepsItsWoundsAcrossARestart) {
     EXPECT_TRUE(sees("9,000,000,000,000,000,000")) << "the refilled bar, without the surplus";
     EXPECT_TRUE(sees("99,999"));
     strike();
+    EXPECT_TRUE(sees("8,999,999,999,999,999,800"));
+    EXPECT_EQ(player::auditScreen(*this), "");
+}
+
+TEST_F(FinalBoss, IsWornDownOverTwoVisitsWithARestartBetween) {
+    player::prepareLateGame();
+    data2.마스터칭호 = 0;
+    data.보스티켓 = 200'000;
+    data.최종보스피2 = 50;
+    open("BOSS2");
+    press("최종보스.입장하기");
+    ASSERT_TRUE(waitUntil([this] { return data.최종보스피2 <= 25; }));
+    press("사냥터나가기.사냥터나가기버튼");
+    const BigInt bars = data.최종보스피2;
 
     restart();
-    enterHall();
+    open("BOSS2");
+    wait(2);
+    EXPECT_TRUE(sees(fmt::format("남은 체력바 {}줄", bars)));
+    EXPECT_EQ(data.최종보스피2, bars);
+    press("최종보스.입장하기");
     EXPECT_EQ(data.보스티켓, 0);
-    EXPECT_TRUE(sees("8,999,999,999,999,999,7")) << "less the last hit and the opening swing";
-    EXPECT_TRUE(sees("99,999"));
-    EXPECT_EQ(player::auditScreen(*this), "");
+    ASSERT_TRUE(waitUntil([this] { return canPress("최종보스보물상자.open"); }));
+    wait(2);
+    EXPECT_EQ(data.최종보스피1, kFinalBossBar);
+    EXPECT_EQ(data.최종보스피2, 100'000);
+}
+
+TEST_F(FinalBoss, ChestsComeUpEmptyOfTheTitleOrOpenTheMastersHall) {
+    std::set<bool> outcomes;
+    for (int visit = 0; visit < 20 && outcomes.size() < 2; ++visit) {
+        data2.마스터칭호 = 0;
+        beatBoss();
+        press("최종보스보물상자.open");
+        const bool won = sees("획득 성공!!!");
+        outcomes.insert(won);
+        wait(51);
+        EXPECT_TRUE(sees(won ? "+마스터칭호 보유중" : "마스터칭호 획득실패"));
+        press("씬전환.changescene", "main");
+        press("메인스크립트.마스터던전");
+        EXPECT_EQ(scene().name(), won ? "마스터던전" : "main");
+    }
+    EXPECT_EQ(outcomes.size(), 2);
 }
 
 TEST_F(FinalBoss, FallsWithItsLastBarAndIsWholeForTheNextFight) {
     enterHall();
+    fixDamage();
     standStill();
     data.최종보스피1 = 200;
     data.최종보스피2 = 1;
@@ -90,8 +129,8 @@ TEST_F(FinalBoss, MeetsMeteorsAndOnlyAfterEntryTheMastersBursts) {
 }
 
 TEST_F(FinalBoss, ChestPaysAHundredRewardsThatAddUpToItsPanel) {
-    beatBoss();
     data.gold = data.보석 = 0;
+    beatBoss();
     doubleTap("최종보스보물상자.open");
     EXPECT_TRUE(sees("남은 보상..100개"));
 

@@ -1,4 +1,5 @@
 #include "bosses/hidden_hits.hpp"
+#include "combat/hit_objects.hpp"
 #include "support/lair_test.hpp"
 
 namespace {
@@ -35,26 +36,33 @@ TEST_F(HiddenDungeon, StagesOpenInTurnAndEveryVisitStartsAtTheFirst) {
                                  600,     650,     700,     750,     5'000,   5'500,    6'000,  6'500,
                                  7'000,   7'500,   50'000,  55'000,  60'000,  65'000,   70'000, 75'000,
                                  500'000, 600'000, 700'000, 800'000, 900'000, 1'000'000};
+    player::prepareLateGame();
+    for (auto& cleared : hidden.히든스테이지클리어) cleared = 0;
+    data2.마스터칭호 = data2.메테오보유여부 = data2.메테오공유 = 0;  // only a tap on the hero strikes
+    data.펫현재 = 0;
+    open("BOSS3");
+    standStill();
+    EXPECT_EQ(hidden.히든스테이지클리어[1], 1) << "the opening swing";
     EXPECT_FALSE(canPress("히든몬스터변경.히든색상변경1"));
     press("히든몬스터변경.스테이지펼치기");
     for (int stage = 1; const int multiplier : kMultipliers) {
         choose(stage);
-        if (stage < 30) {
+        if (stage > 1 && stage < 30) {
             choose(stage + 1);
             EXPECT_TRUE(sees("먼저 클리어"));
         }
         ASSERT_EQ(hidden.히든몬스터hp, unit * multiplier) << stage;
         EXPECT_TRUE(sees(fmt::format("보조조각 획득 확률: {}%", stage)));
-        EXPECT_EQ(hidden.히든스테이지클리어[stage], 0);
-        slay();
-        EXPECT_EQ(hidden.히든스테이지클리어[stage++], 1);
-        wait(1);
+        EXPECT_EQ(hidden.히든스테이지클리어[stage] == 1, stage == 1);
+        press("주인공.최종공격");
+        wait(1.2);
+        ASSERT_EQ(hidden.히든스테이지클리어[stage++], 1);
     }
     EXPECT_TRUE(sees("8자0해0경0조0억0만0"));
     EXPECT_EQ(player::auditScreen(*this), "");
 
     open("BOSS3");
-    EXPECT_TRUE(sees("1해6000경0조0억0만0"));
+    EXPECT_EQ(hidden.히든스테이지, 20);
     press("히든몬스터변경.스테이지펼치기");
     choose(12);
     EXPECT_EQ(hidden.히든스테이지, 750);
@@ -94,6 +102,27 @@ TEST_F(HiddenDungeon, AKillCountsOnceEvenUnderTwoHitsAndTheMonsterIsBackInASecon
     slay();
     EXPECT_EQ(hidden.히든보조조각, 1);
     EXPECT_TRUE(sees("획득 아이템 없음"));
+}
+
+TEST_F(HiddenDungeon, AHailOfHitsKillsEachMonsterOnce) {
+    player::prepareLateGame();
+    open("BOSS3");
+    wait(2);
+    ASSERT_TRUE(waitUntil([this] { return !monster()->shown(); }));
+    const int heard = audio.played["sounds/kill"];
+    // The hit objects that wait at the strike point all meet the monster in the frame of its return.
+    int returns = 0, crowded = 0;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        const auto waiting = scene().findAll<combat::총알충돌기본>().size();
+        const int before = audio.played["sounds/kill"];
+        frames(1);
+        if (audio.played["sounds/kill"] == before) continue;
+        ++returns;
+        crowded += waiting >= 2;
+    }
+    EXPECT_GT(crowded, 0);
+    EXPECT_NEAR(returns, 29, 1);
+    EXPECT_EQ(audio.played["sounds/kill"] - heard, returns);
 }
 
 TEST_F(HiddenDungeon, MeteorsAndTheMastersBurstsWoundItsMonsterAndNotTheFinalBoss) {

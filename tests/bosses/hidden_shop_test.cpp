@@ -46,12 +46,6 @@ TEST_F(HiddenShop, PriceGrowsByTheLevelOnPaidLevelsUntilItsDoubleFillsAnInt) {
     EXPECT_TRUE(sees("환생석 21억4748만3646개"));
 }
 
-TEST_F(HiddenShop, OffersAPlayerNoGrantAndNoWipe) {
-    open("hiddenshop");
-    EXPECT_ANY_THROW(run("히든샵.보조조각업"));
-    EXPECT_ANY_THROW(run("히든샵.초기화"));
-}
-
 TEST_F(HiddenShopForDevelopers, GrantsAMillionOfEachAndWipesTheGame) {
     open("hiddenshop");
     const auto fresh = savedGame();

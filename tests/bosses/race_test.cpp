@@ -74,10 +74,8 @@ TEST_F(BossRace, AContinuousRunFromEachFloorStartsOverUntilTheTicketsRunOut) {
         data.보스티켓 = 2 * start.price + 5;
         startIdle(row++, true);
         const BigInt first = data.보스몬스터hp;
-        kill();
-        EXPECT_EQ(floorNow, start.floor + 1);
-
         waitForTimeOut();
+        EXPECT_EQ(data.보스티켓, 5);
         EXPECT_TRUE(sees("연속입장 <작동>"));
         EXPECT_EQ(floorNow, start.floor);
         EXPECT_EQ(data.보스몬스터hp, first);
@@ -87,6 +85,19 @@ TEST_F(BossRace, AContinuousRunFromEachFloorStartsOverUntilTheTicketsRunOut) {
         EXPECT_TRUE(onThePanel());
         EXPECT_EQ(data.보스티켓, 5);
     }
+}
+
+TEST_F(BossRace, AHeroClimbsUntilAFloorOutlastsItAndThenStartsOver) {
+    data.데미지 = 50;
+    data.보스티켓 = 20;
+    open("BOSS");
+    tap("연속입장");
+    tap("보스입장");
+    ASSERT_TRUE(waitUntil([&] { return floorNow == 3; }, 30));
+    ASSERT_TRUE(waitUntil([&] { return data.보스티켓 == 0; }, 600));
+    EXPECT_EQ(floorNow, 1);
+    ASSERT_TRUE(waitUntil([&] { return data.보스만피기본설정 == 1; }, 0.1)) << "with the first floor's hit points";
+    EXPECT_TRUE(waitUntil([&] { return data.보스진입여부 == 0; }, 600) && onThePanel());
 }
 
 TEST_F(BossRace, TheStopButtonMakesTheRunTheLast) {

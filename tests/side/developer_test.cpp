@@ -126,11 +126,17 @@ TEST_F(DeveloperPanels, CouponWordsMatchExactlyAndNeverRunOut) {
                                              {"보스티켓", "101"},
                                              {"칼경험치1", "-99999900"},
                                              {"칼경험치18", "-86892800"}}));
+}
 
-    engine.addScene("1", [](Scene&) {});  // the field itself would write to the save
+TEST_F(DeveloperPanels, TheWipingCouponLeadsToTheOlderFieldOfAFreshGame) {
+    open("1");  // the field itself writes to the save
+    const Changes fresh = savedGame();
+    player::prepareLateGame();
+    open("2");
     enterCoupon("lnq");
     EXPECT_EQ(scene().name(), "1");
-    EXPECT_EQ(changesSince(before), Changes{});
+    EXPECT_EQ(changesSince(fresh), Changes{});
+    EXPECT_TRUE(waitUntil([] { return data.몬스터처치횟수 > 0; }, 60));
 }
 
 TEST_F(DeveloperPanels, ScaleAndLevelComeBackFromTheStore) {

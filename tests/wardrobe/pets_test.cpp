@@ -2,6 +2,7 @@
 #include "scenes/kit/art.hpp"
 #include "support/hunt_test.hpp"
 #include "wardrobe/pet_bullet.hpp"
+#include "wardrobe/pet_shop.hpp"
 
 namespace {
 
@@ -67,6 +68,68 @@ TEST_F(PetScene, EachOfTheTwelveIsBoughtChosenAndBroughtIntoBattle) {
             EXPECT_TRUE(seesPicture(kit::art::pet(number))) << menu;
         }
         ++number;
+    }
+}
+
+/// Takes a place in the pet table, or -1 for no pet.
+class PetInBattle : public HuntTest, public testing::WithParamInterface<int> {
+protected:
+    using Figures = std::map<std::string, BigInt>;
+
+    /// Hunts the first ground and notes the first hit, the first payout of each kind and the first fever.
+    Figures hunt() {
+        Figures seen;
+        const std::pair<const char*, Saved<BigInt>&> purses[]{
+            {"gold", data.gold}, {"gems", data.보석}, {"tickets", data.보스티켓}, {"experience", data.몬스터경험치}};
+        enter("사냥터설명.사냥터1");
+        for (int frame = 0, kills = 0; seen.size() < 6 && frame < 60 * 600; ++frame) {
+            Figures before;
+            for (const auto& [name, purse] : purses) before[name] = purse;
+            frames(1);
+            for (const auto& [name, purse] : purses) {
+                if (purse > before[name]) seen.emplace(name, purse - before[name]);
+            }
+            if (data.gold > before["gold"] && ++kills == 1) seen["damage"] = data.일반몬스터hp저장 - data.일반몬스터hp;
+            if (data.피버적용유무 == 1) seen.emplace("kills to fever", kills);
+        }
+        standStill();
+        const int before = hits();
+        wait(2);
+        seen["support"] = hits() > before ? 1 : 0;
+        return seen;
+    }
+};
+
+TEST_P(PetInBattle, ChangesWhatItsTextSaysAndNothingElse) {
+    const std::pair<const char*, int> changes[]{
+        {"support", 1},       {"tickets", 2},    {"kills to fever", 90}, {"gems", 2},
+        {"gold", 10'000'050}, {"experience", 4}, {"damage", 40'000'200}, {"damage", 400},
+        {"gold", 100},        {"gems", 2},       {"experience", 4},      {"kills to fever", 50},
+    };
+    Figures expected{{"gold", 50},    {"gems", 1},    {"tickets", 1},         {"experience", 2},
+                     {"damage", 200}, {"support", 0}, {"kills to fever", 100}};
+    data.데미지 = 99;  // the second tier adds 1
+    data.치명타 = -1;
+    data.신칼경험치 = 1'000'000;  // the sword stays as it is
+    data.보석 = 100'000;
+    if (const int index = GetParam(); index >= 0) {
+        for (auto& basic : data.펫) basic = index >= wardrobe::kBasicPets ? 1 : 0;
+        open("펫");
+        press(fmt::format("펫.{}", wardrobe::kPetOffers.at(index).buy));
+        press(fmt::format("펫변경이미지.{}", wardrobe::kPetOffers.at(index).select));
+        expected[changes[index].first] = changes[index].second;
+    }
+    EXPECT_EQ(hunt(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPet, PetInBattle, testing::Range(-1, combat::kPets));
+
+TEST_F(PetScene, SendingTheBasicPetsAwaySparesAnUpgradePet) {
+    for (const auto& [pet, left] : {std::pair{5, ""}, {8, "업그레이드펫데미지2배=2 "}}) {
+        data.펫현재 = pet;
+        open("펫");
+        scene().find<wardrobe::펫>()->공통삭제();
+        EXPECT_EQ(effects(), left);
     }
 }
 
@@ -139,7 +202,6 @@ TEST_F(PetScene, TheBarsDoorsLeadToTheirScenes) {
                                      {"의상", "코스튬2"},
                                      {"보스", "BOSS"},
                                      {"경험치던전", "경험치던전"}}) {
-        engine.addScene(name, [](Scene&) {});
         open("펫");
         press(fmt::format("펫판넬.{}", door));
         EXPECT_EQ(scene().name(), name);
