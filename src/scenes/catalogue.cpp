@@ -2,6 +2,7 @@
 
 #include "bosses/experience_dungeon.hpp"
 #include "combat/final_damage.hpp"
+#include "hub/doors.hpp"
 #include "hunting/difficulty_tabs.hpp"
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/motion.hpp"
@@ -94,7 +95,7 @@ hunting::사냥선택& addTabs(Scene& scene, 사냥터설명& catalogue, Object&
         handle.caption->size = 22;
         handle.refresh = [&handle, &grid] { handle.plate->outlineColor = grid.active() ? color::gold : color::ink; };
         tabs.push_back({grid, handle});
-        if (tab++ >= hunting::kFirstLockedTab) locks.emplace_back(lockCover(row, handle.box));
+        if (tab++ >= hunting::kFirstLockedTab) locks.emplace_back(lockCover(row, handle.box, name));
     }
 
     Button& more = button(scene.screen(), {616, 458, kTouch, kTouch}, ">", Look::gem);
@@ -125,13 +126,24 @@ void explainVerdicts(Object& body) {
 }
 
 void addMenuBar(Scene& scene) {
-    Button& dungeon = button(scene.screen(), {212, 1148, 116, 120}, "");
+    Button& dungeon = cooldownButton(scene.screen(), {212, 1148, 124, 120});
+    Object& name = label(dungeon, {6, 8, 112, 28}, "경험치던전", style::note);
+    name.refresh = [&name] { name.alpha = hub::experienceDungeonReady() ? 0 : 1; };
     auto& menu = scene.attach<bosses::경험치던전사냥터>({*dungeon.caption, dungeon});
     dungeon.onTap(OPERATION(menu, 경험치던전버튼));
     button(scene.screen(), {12, 1148, kTouch, 120}, "모드", Look::quiet, "icons/map")
         .onTap(OPERATION(menu, 사냥터버튼));
     button(scene.screen(), {112, 1148, kTouch, 120}, "보스", Look::quiet, "icons/boss_race")
         .onTap(OPERATION(menu, 보스버튼));
+}
+
+/// Leads to the experience dungeon too, but without its wait.
+void addEventDoor(Scene& scene, 사냥터설명& catalogue) {
+    Button& door = button(scene.screen(), {340, 1148, 120, 120}, "");
+    picture(door, {8, 10, 36, 36}, "icons/experience_dungeon");
+    label(door, {44, 12, 70, 32}, "이벤트", style::small.in(color::gold));
+    label(door, {8, 48, 104, 58}, "대기 없이\n던전 입장", style::small);
+    door.onTap(OPERATION(catalogue, eventexp));
 }
 
 }  // namespace
@@ -152,9 +164,8 @@ void buildCatalogue(Scene& scene) {
     button(estimate.body, {170, 352, 300, 104}, "확인", Look::main).onTap(OPERATION(catalogue, 닫기버튼));
 
     addMenuBar(scene);
-    button(scene.screen(), {332, 1148, kTouch, 120}, "이벤트", Look::quiet, "icons/experience_dungeon")
-        .onTap(OPERATION(catalogue, eventexp));
-    button(scene.screen(), {436, 1148, 272, 120}, "입장하기", Look::main, "icons/hunt")
+    addEventDoor(scene, catalogue);
+    button(scene.screen(), {468, 1148, 240, 120}, "입장하기", Look::main, "icons/hunt")
         .onTap(OPERATION(catalogue, a사냥터이동));
 }
 

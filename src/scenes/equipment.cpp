@@ -48,12 +48,14 @@ void buildEquipment(Scene& scene) {
     addWeapon(scene);
     Object& summary = panel(scene.screen(), {12, 640, 696, 84});
     Object& level = card(summary, {14, 14, 160, 56}, plate::well);
+    if (DataController.신칼데미지 == 0) label(summary, {430, 10, 244, 64}, "레벨이 오르면 쌓여요", style::note.right());
 
     Object& sheet = panel(scene.screen(), {12, 732, 696, 536});
     label(sheet, {24, 14, 70, 48}, "도끼", style::heading.left());
     ui::ScrollList& grid = list(sheet, {14, 70, 670, 452});
     std::vector<장비스크립트::AxeSlot> slots;
     for (int axe = 1; axe <= combat::kAxes; ++axe) slots.push_back(addSlot(grid.content(), axe));
+    grid.reveal(*grid.content().children().at(std::clamp(DataController.도끼.get().toInt(), 1, combat::kAxes) - 1));
 
     scene.attach<장비스크립트>({
         .장비창레벨텍스트 = label(level, level.area().inset(6), "", style::heading.sized(34)),

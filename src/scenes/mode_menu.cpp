@@ -32,7 +32,7 @@ void buildModeMenu(Scene& scene) {
     dungeon.onTap(OPERATION(menu, 경험치던전사냥터입장));
 
     leadTo(door("icons/field", "옛 들판", "스무 개의 스테이지와 보스 서바이벌"), "1");
-    leadTo(door("icons/one_kill", "원킬존", "한 방에 쓰러지는 몬스터를 쓸어 담아요"), "원킬존");
+    leadTo(door("icons/one_kill", "원킬존", "내 힘에 맞춘 몬스터가 끝없이 나와요"), "원킬존");
     leadTo(door("icons/raising", "키우기", "배고픈 꼬마를 돌보는 미니게임"), "키우기");
 }
 

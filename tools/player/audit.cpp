@@ -76,7 +76,9 @@ private:
         const Rect letters = host::Renderer::lettersOf(text, layout);
         if (text.size < kSmallestStyle) report(text.text, "is set too small");
         if (!inside(layout.bounds, text.area())) report(text.text, "leaves its box");
-        if (!listAround(&text) && !inside(letters, kScreen)) report(text.text, "leaves the screen");
+        // A floating text moves to its place in the frame after it is made, and is drawn there meanwhile.
+        const bool placed = !passing(&text) || text.age() > 0;
+        if (placed && !listAround(&text) && !inside(letters, kScreen)) report(text.text, "leaves the screen");
         if (passing(&text)) return;
         for (const auto& line : layout.lines) {
             const Rect box{letters.x + line.box.x - layout.bounds.x, letters.y + line.box.y - layout.bounds.y,

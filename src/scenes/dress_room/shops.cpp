@@ -3,6 +3,7 @@
 #include "scenes/kit/art.hpp"
 #include "scenes/kit/dialogs.hpp"
 #include "scenes/kit/motion.hpp"
+#include "scenes/kit/page.hpp"
 #include "wardrobe/accessory_shops.hpp"
 
 namespace scenes::dress_room {
@@ -95,7 +96,8 @@ Object& addShop(Scene& scene, const Goods& goods) {
         bind(shelf.buttons.구매버튼, "구매하기버튼", &AccessoryShop::구매하기버튼);
         bind(shelf.buttons.보유버튼, "장착", &AccessoryShop::장착);
     }
-    button(root, {596, 124, 112, kTouch}, "나가기", Look::quiet, "icons/home")
+    // While a shop shows, its own way out takes the place of the page's.
+    button(root, {12, kCurrencyBarHeight + 8, kTouch, kTouch}, "", Look::quiet, "icons/back")
         .onTap(platform::makeOperation(shop, "나가기", [](AccessoryShop& left) {
             left.나가기();
             left.engine().loadScene("main");

@@ -37,7 +37,12 @@ void addItem(Object& rows, int place, const Item& item) {
         .notupgradableColor = kDimmed,
     });
     buy.onTap(OPERATION(script, PurchaseItem));
-    buy.refresh = [&buy, &script] { buy.caption->text = script.isPurchased ? "레벨업" : "구입"; };
+    Object& unowned = card(row, {22, 102, 100, 32}, plate::well);
+    label(unowned, unowned.area(), "미보유", style::note);
+    buy.refresh = [&buy, &unowned, &script] {
+        buy.caption->text = script.isPurchased ? "레벨업" : "구입";
+        unowned.setActive(!script.isPurchased);
+    };
     art.motion = [&script, bob = motion::bob(3, 1)](platform::Pose& pose, float age) {
         if (script.isPurchased) bob(pose, age);
     };

@@ -37,6 +37,12 @@ ui::Image& lyingSword(Object& parent, Vec2 centre, float length, ui::Sprite spri
     return {countdown, label(countdown, countdown.area().inset(4), "", style::small.outline()), *owned.parent()};
 }
 
+void describeAxe(Object& sheet, combat::Weapon axe) {
+    weaponEmblem(sheet, art::weapon(axe));
+    label(sheet, {112, 10, 360, 38}, fmt::format("도끼 LV.{}", axe.level), style::heading.left());
+    label(sheet, {112, 48, 360, 40}, "들판의 칼은 [칼]에서 볼 수 있어요", style::note.left());
+}
+
 }  // namespace
 
 void fillSwords(const Sheet& sheet, ui::Text& secondLevelLabel) {
@@ -67,7 +73,12 @@ void fillSwords(const Sheet& sheet, ui::Text& secondLevelLabel) {
 }
 
 void addSwordCard(Object& header) {
-    Object& sheet = card(header, {104, 0, 488, kTouch}, plate::panel);
+    constexpr Rect kCard{104, 0, 488, kTouch};
+    Object& sheet = card(header, kCard, plate::panel);
+    if (const auto held = combat::weaponInHand(); held && held->kind == combat::Weapon::Kind::axe) {
+        sheet.alpha = 0;
+        describeAxe(card(header, kCard, plate::panel), *held);
+    }
     ui::Slider& countdown = bar(sheet, {106, 48, 224, 36}, kCountdownFill);
     ui::Text& about = label(sheet, {336, 12, 140, 72}, "", style::note);
     // The card's script describes only the first two swords.
@@ -76,7 +87,7 @@ void addSwordCard(Object& header) {
         if (sword > 2 && sword <= combat::kSwords) about.text = growth::swordTitle(sword);
     };
     sheet.attach<growth::현재장착칼>({
-        .picture = lyingSword(sheet, {64, 43}, 116),
+        .picture = weaponEmblem(sheet),
         .sprites = art::weapon,
         .칼레벨표시 = label(sheet, {112, 8, 210, 38}, "", style::heading.left()),
         .칼설명표시 = about,

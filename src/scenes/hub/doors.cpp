@@ -16,8 +16,7 @@ void addBoardAndDoors(Scene& scene, Object& information) {
 
     Object& doors = panel(scene.screen(), {-10, 884, 740, 420});
     // Entering starts a long cooldown, so it stands aside from where a double tap on a dialog's button would land.
-    Button& dungeon =
-        button(doors, cell({22, 140, 226, 104}, 2, 3, 9), "경험치", Look::quiet, "icons/experience_dungeon");
+    Button& dungeon = cooldownButton(doors, cell({22, 140, 226, 104}, 2, 3, 9), "icons/experience_dungeon");
     auto& script = scene.attach<hub::메인스크립트>({
         .로딩이미지 = loadingCover(scene),
         .마스터칭호부족 = refusal("마스터 칭호가 필요합니다", "icons/crown"),

@@ -112,6 +112,8 @@ void fillExchange(const Dialog& frame, Object& information) {
     Button& continuous = button(frame.body, {324, 0, 316, kTouch}, "연속 교환", Look::quiet, "icons/repeat");
     auto& tabs = scene.attach<hub::메뉴나오기숨기기>(
         {addTrades(frame.body, exchange, false), addTrades(frame.body, exchange, true), single, continuous});
+    for (Button* tab : {&single, &continuous})
+        tab->refresh = [tab] { tab->plate->outlineColor = tab->color == Color{} ? color::gold : color::ink; };
     single.onTap(OPERATION(tabs, 일회버튼));
     continuous.onTap(OPERATION(tabs, 연속버튼));
 }

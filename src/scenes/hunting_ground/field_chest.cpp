@@ -13,7 +13,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec3 kSun{2.69F, 1.7F, 0};
+constexpr Vec3 kSun{2.8F, 2.2F, 0};
 
 /// Flies down at the strike point, and is one hit if it meets a monster.
 Object& sunBullet(Scene& scene, Vec3 at) {
@@ -27,12 +27,12 @@ Object& sunBullet(Scene& scene, Vec3 at) {
     return made;
 }
 
-/// The sun greets a new player for a few seconds; its bar shows only during a barrage.
+/// The sun is a badge among the gauges, since not every ground has a sky. Its bar shows only during a barrage.
 Object& addSun(Scene& scene, Object& chest) {
-    Object& sun = picture(scene.backdrop(), {596, 326, 112, 112}, "effects/sun");
-    sun.motion = motion::pulse();
+    Object& sun = card(scene.screen(), {638, 282, 60, 60}, {color::ink, 30, 3, color::gold});
+    picture(sun, sun.area().inset(7), "effects/sun").motion = motion::pulse();
     Object& holder = group(scene.screen());
-    ui::Slider& time = bar(holder, {596, 440, 112, 32}, color::gold);
+    ui::Slider& time = bar(holder, {596, 346, 112, 32}, color::gold);
     holder.refresh = [&time] { time.setActive(hunting::sunBarrageRuns()); };
 
     Object& clock = worldObject(scene, kSun);

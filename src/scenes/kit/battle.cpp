@@ -52,12 +52,12 @@ Object& addMasterBadge(Scene& scene) {
     return *words.parent();
 }
 
-void addHitResolution(Scene& scene, bool hiddenDungeon) {
+void addHitResolution(Scene& scene, const BattleOptions& options) {
     scene.attach<combat::damageall>();
-    if (hiddenDungeon) {
-        scene.attach<bosses::히든hitdamage>(hitTemplates());
+    if (options.hiddenDungeon) {
+        scene.attach<bosses::히든hitdamage>(hitTemplates(options.towering));
     } else {
-        scene.attach<combat::hitdamage>(hitTemplates());
+        scene.attach<combat::hitdamage>(hitTemplates(options.towering));
     }
     scene.attach<state::데이터변환>();
     scene.attach<combat::Pooling>(poolTemplates());
@@ -83,19 +83,21 @@ struct Header {
     ui::Image& weapon;
 };
 
-Header addHeader(Scene& scene) {
+Header addHeader(Scene& scene, const std::string& goal) {
     Object& root = scene.screen().add(Rect{12, kCurrencyBarHeight + 8, 696, kTouch});
     auto& exits = scene.attach<hunting::사냥터나가기>();
     Object& doors = group(root);
     button(doors, {0, 0, kTouch, kTouch}, "마을", Look::quiet, "icons/home").onTap(OPERATION(exits, 사냥터나가기버튼));
     button(doors, {600, 0, kTouch, kTouch}, "모드", Look::quiet, "icons/map").onTap(OPERATION(exits, 사냥터));
     Object& sheet = card(root, {104, 0, 488, kTouch}, plate::panel);
+    constexpr Rect kSecondLine{112, 48, 360, 40};
+    if (!goal.empty()) label(sheet, kSecondLine, goal, style::note.left());
     return {root,
             doors,
             label(sheet, {284, 10, 188, 38}, "", style::body.right()),
             label(sheet, {112, 10, 168, 38}, "", style::heading.left()),
-            label(sheet, {112, 48, 360, 40}, "남은몬스터수: 0", style::note.left()),
-            picture(sheet, Rect::around({56, 48}, 46, 92), {})};
+            label(goal.empty() ? sheet : offstage(scene), kSecondLine, "남은몬스터수: 0", style::note.left()),
+            weaponEmblem(sheet)};
 }
 
 void addAutoHunt(Scene& scene, const Header& header, Object& relicBar) {
@@ -103,7 +105,8 @@ void addAutoHunt(Scene& scene, const Header& header, Object& relicBar) {
     Button& start = button(scene.screen(), middle, "자동사냥", Look::main, "icons/play");
     Button& stop = button(scene.screen(), middle, "사냥중지", Look::quiet, "icons/stop");
     Object& speed = card(scene.screen(), {12, 1116, 336, 36}, plate::glass);
-    Object& getReady = label(scene.screen(), {160, 400, 400, 70}, "전투 준비!", style::title.sized(52).in(color::gold));
+    Object& getReady = card(scene.screen(), {220, 338, 280, 68}, {color::ink, 34, 4, color::gold});
+    label(getReady, getReady.area().inset(6), "전투 준비!", style::title.in(color::gold));
     getReady.motion = motion::popIn();
     auto& panel = scene.attach<hunting::사냥시작스크립트>({
         .controls = {start, stop, getReady, relicBar, label(speed, speed.area(), "", style::small), speed},
@@ -131,11 +134,11 @@ Battle battle(Scene& scene, const BattleOptions& options) {
     battlePet(scene);
     Object& aura = addMasterAura(scene);
     HeroFigure hero = addHero(scene);
-    addHitResolution(scene, options.hiddenDungeon);
+    addHitResolution(scene, options);
     Object& relicBar = options.relic ? addRelic(scene) : offstage(scene);
     const CurrencyBar currencies = currencyBar(scene);
     currencies.root.attach<hub::상단UI스크립트>(currencies.texts);
-    const Header header = addHeader(scene);
+    const Header header = addHeader(scene, options.goal);
     if (!options.title.empty())
         header.tier.refresh = [&tier = header.tier, title = options.title] { tier.text = title; };
     scene.attach<growth::xin칼script>({levelUpEffect(), header.weapon, art::weapon});
@@ -165,6 +168,16 @@ void speedFloor(Scene& scene, ui::Text* line) {
     Object& unused = offstage(scene);
     ui::Text& text = line ? *line : label(unused, {}, "");
     scene.attach<hunting::신자동사냥>({.controls = {unused, unused, unused, unused, text, unused}, .보스버튼 = unused});
+}
+
+ui::Image& weaponEmblem(Object& parent, ui::Sprite sprite) {
+    Object& frame = card(parent, {10, 8, 92, 80}, {color::secondary, 20});
+    ui::Image& weapon = picture(frame, Rect::around({47, 39}, 58, 116), std::move(sprite));
+    weapon.motion = [&weapon](platform::Pose& pose, float) {
+        pose.rotation = -50 - weapon.rotation;
+        if (DataController.도끼 > 0) pose.scale = {0.8F, 0.8F};  // an axe is broader
+    };
+    return weapon;
 }
 
 ui::Text& hitPointBar(Object& parent, Rect box, std::function<float()> share) {

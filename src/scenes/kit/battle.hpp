@@ -34,7 +34,9 @@ struct BattleOptions {
     std::string music = "sounds/music_field";
     bool briefPotions = false;   ///< `item` in place of `사냥터아이템`
     bool hiddenDungeon = false;  ///< hits are resolved by that dungeon's rules
+    bool towering = false;       ///< the monster's face is where damage numbers usually rise
     std::string title{};         ///< in the header, in place of the ground's tier
+    std::string goal{};          ///< in the header, in place of the kills to the next level, where none count
     bool relic = true;           ///< false leaves its bar out, where no meteor is cast
 };
 
@@ -44,6 +46,10 @@ Battle battle(Scene& scene, const BattleOptions& options = {});
 
 /// Raises the auto-hunt speed to its floor, and writes the speed into `line` if there is one. Add it before the kit.
 void speedFloor(Scene& scene, ui::Text* line = nullptr);
+
+/// A light frame at the left end of a header's card, and in it the picture for a weapon, which is returned.
+/// Whichever way a script turns the picture, it shows on the diagonal.
+ui::Image& weaponEmblem(Object& card, ui::Sprite sprite = {});
 
 /// A red bar for a monster's hit points; the text on it is returned.
 ui::Text& hitPointBar(Object& parent, Rect box, std::function<float()> share);

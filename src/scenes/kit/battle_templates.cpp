@@ -73,13 +73,13 @@ combat::Meteors meteors() {
     return {meteor(1), meteor(2), meteor(3)};
 }
 
-combat::HitResolver::Wiring hitTemplates() {
-    const auto damageNumber = [lane = std::make_shared<Lane>(3)](float size, Color color) {
+combat::HitResolver::Wiring hitTemplates(bool onTheGround) {
+    const auto damageNumber = [onTheGround, lane = std::make_shared<Lane>(2)](float size, Color color) {
         return floatingText({.size = size,
                              .color = color,
-                             .offset = {0.1F, 0.75F, 0},
+                             .offset = {0.1F, onTheGround ? -1.95F : 0.95F, 0},
                              .scatter = {0.2F, 0, 0},
-                             .rise = 36,
+                             .rise = onTheGround ? 8.F : 22.F,
                              .lane = lane});
     };
     return {
@@ -87,14 +87,16 @@ combat::HitResolver::Wiring hitTemplates() {
         .크리티컬데미지 = damageNumber(42, color::ticket),
         .더블어택데미지 = damageNumber(46, color::gem),
         .도끼데미지 = damageNumber(46, color::rebirth),
-        .히든데미지 = floatingText({.size = 24, .color = color::done, .offset = {0, 0.1F, 0}, .rise = 20}),
+        .히든데미지 =
+            pinned(floatingText({.size = 24, .color = color::done, .offset = {}, .rise = 4}), {1.6F, 1.7F, 0}),
         .경험치획득표시 = damageNumber(40, color::done),
         .이벤트데미지이펙트 = briefBurst("effects/sparkle", 150, 0.3F),
         .메테오골드 =
             pinned(floatingText({.size = 24, .color = color::gold, .offset = {}, .rise = 10, .seconds = 0.8F}),
                    {1.6F, -1.3F, 0}),
         .메테오데미지 =
-            floatingText({.size = 26, .color = color::danger, .offset = {0.6F, 1.86F, 0}, .rise = 10, .seconds = 0.8F}),
+            pinned(floatingText({.size = 26, .color = color::danger, .offset = {}, .rise = 4, .seconds = 0.8F}),
+                   {1.6F, 1.92F, 0}),
         .총알 = shot("effects/share_shot"),
         .meteors = meteors(),
     };

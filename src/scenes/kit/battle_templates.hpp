@@ -12,7 +12,8 @@ Template hitObject();
 Template shot(ui::Sprite sprite);
 
 combat::Meteors meteors();
-combat::HitResolver::Wiring hitTemplates();
+/// Damage numbers rise over the monster, or from the ground before it.
+combat::HitResolver::Wiring hitTemplates(bool onTheGround = false);
 combat::Pooling::Wiring poolTemplates();
 Template levelUpEffect();
 

@@ -86,6 +86,15 @@ Button& doorButton(Object& parent, Rect box, ui::Sprite sprite, std::string titl
     return made;
 }
 
+Button& cooldownButton(Object& parent, Rect box, ui::Sprite icon) {
+    Object& socket = card(parent, box, {Color::grey(0), 22});
+    Button& made = button(socket, socket.area(), "경험치", Look::quiet, std::move(icon));
+    made.refresh = [&made, ready = *made.plate] {
+        made.plate = made.color == Color{} ? ready : ui::Plate{color::ink, 22, 3, color::secondary};
+    };
+    return made;
+}
+
 ui::Image& stateBadge(Object& parent, Rect box, std::string text, Color color) {
     ui::Image& badge = panel(parent, box, {color::ink, 22, 3, color});
     label(badge, badge.area().inset(8), std::move(text), style::heading.in(color));
@@ -93,11 +102,12 @@ ui::Image& stateBadge(Object& parent, Rect box, std::string text, Color color) {
 }
 
 ui::Image& lockCover(Object& parent, Rect box, std::string reason) {
-    ui::Image& cover = panel(parent, box, {color::ink.withAlpha(reason.empty() ? 0.6F : 0.92F), 22});
+    ui::Image& cover = panel(parent, box, {color::ink.withAlpha(0.6F), 22});
     if (reason.empty()) {
         picture(cover, {box.w - 42, 2, 38, 38}, "icons/lock");
         return cover;
     }
+    cover.plate = {color::ink, 22, 3, color::card};
     const Vec2 middle = cover.area().centre();
     picture(cover, Rect::around({middle.x, middle.y - 18}, 44, 44), "icons/lock");
     label(cover, {6, middle.y + 6, box.w - 12, 36}, std::move(reason), style::note);

@@ -23,6 +23,9 @@ Button& priceButton(Object& parent, Rect box, std::string caption, ui::Sprite cu
 /// A wide button with a large picture, a title (its caption) and a line about it (its price).
 Button& doorButton(Object& parent, Rect box, ui::Sprite picture, std::string title, std::string about);
 
+/// The experience dungeon's door. Its script greys it while it cools down, so it then goes dark behind the countdown.
+Button& cooldownButton(Object& parent, Rect box, ui::Sprite icon = {});
+
 /// Lets any object sink and darken while it is held.
 void makePressable(Object& object);
 

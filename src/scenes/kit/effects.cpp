@@ -10,7 +10,7 @@
 namespace kit {
 namespace {
 
-constexpr float kLongestText = 590;  // so that it fits the screen while it pops
+constexpr float kLongestText = 480;  // clear of the badge and the support unit on the left
 
 /// A burst with a script that ends it after the same time.
 template <class Ending>

@@ -3,6 +3,20 @@
 #include "hub/title.hpp"
 
 namespace kit {
+namespace {
+
+/// An empty purse is written as its unit alone; this stands a zero before it.
+ui::Text& withZero(ui::Text& text) {
+    constexpr float kDigitWidth = 16;
+    Object& zero = label(*text.parent(), text.box, "0", Style{text});
+    text.refresh = [&text, &zero] {
+        zero.setActive(!text.text.empty() && text.text.find_first_of("0123456789") == std::string::npos);
+        text.box.x = zero.box.x + (zero.active() ? kDigitWidth : 0);
+    };
+    return text;
+}
+
+}  // namespace
 
 ui::Image& backdrop(Scene& scene, ui::Sprite sprite) {
     return picture(scene.backdrop(), platform::kScreen, std::move(sprite));
@@ -17,7 +31,7 @@ CurrencyBar currencyBar(Scene& scene) {
     Object& root = panel(scene.screen(), {0, 0, 720, kCurrencyBarHeight}, {color::panel});
     card(root, {0, kCurrencyBarHeight - 4, 720, 4}, {color::ink});
     const auto pill = [&](Rect box, ui::Sprite icon, Color tone) -> ui::Text& {
-        return amount(root, box, std::move(icon), style::body.in(tone).left());
+        return withZero(amount(root, box, std::move(icon), style::body.in(tone).left()));
     };
     return {root,
             {.골드 = pill({6, 6, 470, 48}, "icons/gold", color::gold),

@@ -93,7 +93,9 @@ void followFight(ui::Slider& upper, Object& caption, const Object& boss, const �
 
 void buildFinalBoss(Scene& scene) {
     backdrop(scene, "backdrops/throne");
-    const Battle kit = battle(scene, {.music = "sounds/music_boss", .title = "최종 보스"});
+    const Battle kit = battle(
+        scene,
+        {.music = "sounds/music_boss", .towering = true, .title = "최종 보스", .goal = "쓰러뜨리고 보물상자를 여세요"});
 
     Object& boss = monsterFigure(scene, {1.77F, 0.47F, 0}, "bosses/final", 410);
     boss.hide();

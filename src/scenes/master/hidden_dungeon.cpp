@@ -76,9 +76,9 @@ Loot addLoot(Scene& scene) {
 
 void addStagePanel(Scene& scene, const Guardian& guardian, ui::Text& chance) {
     const Loot loot = addLoot(scene);
-    Object& drawer = panel(scene.screen(), {12, 780, 696, 374});
+    Object& drawer = panel(scene.screen(), {12, 794, 696, 360});
     drawer.motion = motion::easeIn();
-    Object& grid = list(drawer, {14, 14, 670, 346}).content();
+    Object& grid = list(drawer, {14, 14, 670, 332}).content();
     std::vector<std::reference_wrapper<ui::Image>> windows;
     for (int stage = 1; stage <= kHiddenStages; ++stage) windows.emplace_back(addStageTile(grid, stage));
 
@@ -110,7 +110,8 @@ void addStagePanel(Scene& scene, const Guardian& guardian, ui::Text& chance) {
 
 void buildHiddenDungeon(Scene& scene) {
     backdrop(scene, "backdrops/hidden");
-    const Battle kit = battle(scene, {.music = "sounds/music_boss", .hiddenDungeon = true});
+    const Battle kit =
+        battle(scene, {.music = "sounds/music_boss", .hiddenDungeon = true, .goal = "수호자를 쓰러뜨리세요"});
     kit.title.refresh = [&title = kit.title] {
         title.text = fmt::format("히든 {}단계", bosses::chosenHiddenStage().value_or(1));
     };

@@ -9,8 +9,7 @@ using namespace kit;
 void addNavigation(Scene& scene) {
     Object& screen = scene.screen();
     const Dialog hunt = dialog(scene, "사냥하기", 136);
-    Object& socket = card(screen, {578, 124, 130, kTouch}, {color::ink, 22});  // shows through the dimmed button
-    Button& dungeon = button(socket, socket.area(), "");
+    Button& dungeon = cooldownButton(screen, {578, 124, 130, kTouch});
     dungeon.caption->size = 24;
     auto& bar = scene.attach<wardrobe::펫판넬>({hunt.root, *dungeon.caption, dungeon});
     dungeon.onTap(OPERATION(bar, 경험치던전));

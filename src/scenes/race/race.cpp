@@ -14,6 +14,10 @@ using namespace kit;
 
 constexpr int kFirstAxeRow = 2;
 
+bool racing() {
+    return DataController.보스진입여부 == 1;
+}
+
 /// Some of the race's monsters, waiting in the arena behind the entry panel.
 void addLineUp(Object& panel) {
     Object& lineUp = panel.add();
@@ -23,12 +27,18 @@ void addLineUp(Object& panel) {
         figure.pivot = {0.5F, 0.94F};
         figure.motion = motion::breathe(1.2F + feet.x / 600);
     }
-    panel.refresh = [&lineUp] { lineUp.setActive(DataController.보스진입여부 != 1); };
+    // The hero's companions make way for them.
+    Scene& scene = panel.scene();
+    scene.screen().add().refresh = [&lineUp, &stage = scene.stage()] {
+        lineUp.setActive(!racing());
+        stage.alpha = lineUp.shown() ? 0 : 1;
+    };
 }
 
 void addResultBanner(Object& panel) {
     Object& banner = card(panel, {40, 236, 640, 96}, {color::ink, 32, 5, color::gold});
     banner.motion = motion::popIn();
+    banner.refresh = [&banner] { banner.alpha = racing() ? 0 : 1; };  // the gauges stand in its place
     picture(banner, {20, 14, 68, 68}, "icons/boss_kill");
     label(banner, {100, 10, 520, 34}, fmt::format("레이스 기록 ({}층부터 집계)", bosses::kFirstCountedFloor),
           style::note);
@@ -56,7 +66,9 @@ void buildRace(Scene& scene) {
     Object& status = card(fight, {12, 922, 584, 104}, plate::panel);
     picture(status, {16, 14, 76, 76}, "icons/boss_race");
     Button& stop = button(fight, {604, 922, 104, 104}, "연속정지", Look::quiet, "icons/stop");
-    stop.refresh = [&stop] { stop.alpha = DataController.보스레이스자동 >= 1 ? 1 : 0.5F; };
+    stop.refresh = [&stop] {
+        stop.color = stop.icon->color = Color::grey(DataController.보스레이스자동 >= 1 ? 1 : 0.55F);
+    };
     Button& rewards =
         button(fight, {498, kBattleBottomRow.y, 100, kBattleBottomRow.h}, "보상", Look::quiet, "icons/gift");
     Object& description = card(simpleDialog(scene, rewards, "층 보상", 300).body, {0, 0, 640, 300}, plate::well);
