@@ -17,6 +17,8 @@ using hunting::kDifficulties;
 using hunting::사냥터설명;
 
 constexpr int kTabsInARow = 6;
+constexpr Rect kGroundName{274, 16, 406, 52};
+constexpr Style kGroundNameStyle = style::heading.sized(36).left();
 
 /// Previews stand in the frame, wherever they are made.
 Template preview(Object& frame, ui::Sprite sprite) {
@@ -28,19 +30,31 @@ Template preview(Object& frame, ui::Sprite sprite) {
     };
 }
 
+/// The catalogue neither pictures nor names an ultra ground; this does both.
+void addUltraPreview(Object& frame) {
+    ui::Image& monster = picture(frame, frame.area().inset(6), {});
+    monster.pivot = {0.5F, 0.93F};
+    monster.motion = motion::breathe();
+    ui::Text& name = label(*frame.parent(), kGroundName, "", kGroundNameStyle);
+    frame.refresh = [&monster, &name] {
+        const int stage = std::clamp(DataController.초극하드스테이지.get().toInt(), 0, hunting::kMonsters);
+        monster.sprite = stage == 0 ? "" : art::monster(stage);
+        name.text = stage == 0 ? "" : fmt::format("Stage {}", stage);
+    };
+}
+
 사냥터설명& addDescription(Scene& scene, Object& closable) {
     Object& sheet = panel(scene.screen(), {12, 116, 696, 336});
     Object& frame = card(sheet, {16, 16, 240, 240}, plate::well);
     picture(frame, frame.area(), "effects/glow").alpha = 0.35F;
-    Object& unknown = picture(frame, frame.area().inset(50), "icons/skull");
-    frame.refresh = [&unknown] { unknown.setActive(DataController.초극하드스테이지 != 0); };
+    addUltraPreview(frame);
     Object& verdict = card(sheet, {16, 264, 240, 56}, plate::well);
     ui::Text& unit = label(sheet, {274, 286, 406, 34}, "", style::note.left());
     // On an ultra ground the unit label is left as it was, and would mislead.
     unit.refresh = [&unit] { unit.alpha = DataController.초극하드스테이지 == 0 ? 1 : 0; };
 
     return scene.attach<사냥터설명>({
-        .사냥터설명텍스트 = label(sheet, {274, 16, 406, 52}, "", style::heading.sized(36).left()),
+        .사냥터설명텍스트 = label(sheet, kGroundName, "", kGroundNameStyle),
         .stage설명 = label(sheet, {274, 74, 406, 206}, "", style::body.left()),
         .킬수표시 = label(verdict, verdict.area(), "", style::heading),
         .hp단위 = unit,
