@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -54,12 +55,18 @@ TEST(Assets, AllThatTheCodeNamesExistAndDrawSomething) {
     }
 }
 
-TEST(Assets, AMissingPictureIsAnErrorThatNamesItsFile) {
-    try {
-        host::rasterise("icons/nothing", 10, 10);
-        FAIL();
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::strstr(error.what(), "art/icons/nothing.svg"), nullptr);
+TEST(Assets, AMissingAssetIsAnErrorThatNamesItsFile) {
+    const std::pair<std::function<void()>, const char*> cases[]{
+        {[] { host::rasterise("icons/nothing", 10, 10); }, "art/icons/nothing.svg"},
+        {[] { host::soundFile("sounds/nothing"); }, "sounds/nothing.wav"},
+    };
+    for (const auto& [load, file] : cases) {
+        try {
+            load();
+            ADD_FAILURE() << file;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::strstr(error.what(), file), nullptr) << error.what();
+        }
     }
 }
 

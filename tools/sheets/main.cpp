@@ -5,6 +5,7 @@
 #include "combat/skins.hpp"
 #include "host/assets.hpp"
 #include "host/command_line.hpp"
+#include "platform/engine.hpp"
 #include "player/player.hpp"
 #include "scenes/kit/hero_figure.hpp"
 #include "scenes/kit/widgets.hpp"
@@ -48,30 +49,67 @@ auto grid(Sprites sprites, int columns, Color tint = {}) {
     };
 }
 
-/// A column for each skin: bare, with each kind of accessory, with all of them, and in the swing.
+/// A hero of that skin with the weapon in hand, which it keeps for good.
+kit::HeroFigure heroWith(Object& sheet, const Rect& cell, int skin, combat::Weapon weapon, float zoom) {
+    const bool axe = weapon.kind == combat::Weapon::Kind::axe;
+    DataController.칼 = axe ? 1 : weapon.level;
+    DataController.도끼 = axe ? weapon.level : 0;
+    const kit::HeroFigure hero =
+        kit::heroFigure(sheet, {cell.x + std::min(cell.w * 0.4F, 60.F), cell.bottom() - 12}, zoom);
+    showOnly(hero.skins, skin);
+    for (const combat::SwingArm& arm : hero.arms) std::exchange(arm.무기.parent()->refresh, {})();
+    return hero;
+}
+
+void dress(const kit::HeroFigure& hero, int colour) {
+    for (const combat::CostumeLayer* layer :
+         {&hero.layers.hat, &hero.layers.gloves, &hero.layers.tail, &hero.layers.horn, &hero.layers.devilTail}) {
+        layer->show(colour);
+    }
+}
+
+/// A column for each skin: bare, with each kind of accessory, with all of them.
 void heroes(Object& sheet) {
-    enum Row { bare, hat, gloves, tail, horn, devilTail, santa, everything, swinging, rows };
+    enum Row { bare, hat, gloves, tail, horn, devilTail, santa, everything, rows };
     for (int index = 0; index < rows * combat::kSkins; ++index) {
         const auto [row, skin] = std::div(index, combat::kSkins);
         const Rect cell = place(index, rows * combat::kSkins, combat::kSkins);
-        DataController.칼 = 1 + index * 29 / 24;
-        DataController.도끼 = index < 25 ? 0 : (index - 24) * 2;
-        const kit::HeroFigure hero = kit::heroFigure(sheet, {cell.x + 60, cell.bottom() - 12}, 0.38F);
-        showOnly(hero.skins, skin);
-        // Each figure keeps the weapon that it was made with.
-        for (const combat::SwingArm& arm : hero.arms) std::exchange(arm.무기.parent()->refresh, {})();
-
+        const combat::Weapon weapon =
+            index < 25 ? combat::Weapon{combat::Weapon::Kind::sword, 1 + index * 29 / 24}
+                       : combat::Weapon{combat::Weapon::Kind::axe, (index - 24) * combat::kAxes / 15};
+        const kit::HeroFigure hero = heroWith(sheet, cell, skin, weapon, 0.4F);
         const int colour = 1 + (skin * 2 + row) % state::kColours;
-        const auto dress = [&, row = row](Row kind, const combat::CostumeLayer& layer) {
-            if (row == kind || row >= everything) layer.show(colour);
+        const auto wear = [&, row = row](Row kind, const combat::CostumeLayer& layer) {
+            if (row == kind) layer.show(colour);
         };
-        dress(hat, hero.layers.hat);
-        dress(gloves, hero.layers.gloves);
-        dress(tail, hero.layers.tail);
-        dress(horn, hero.layers.horn);
-        dress(devilTail, hero.layers.devilTail);
+        wear(hat, hero.layers.hat);
+        wear(gloves, hero.layers.gloves);
+        wear(tail, hero.layers.tail);
+        wear(horn, hero.layers.horn);
+        wear(devilTail, hero.layers.devilTail);
+        if (row == everything) dress(hero, colour);
         hero.santa.setActive(row == santa || row == everything);
-        if (row == swinging) hero.arms.at(skin).requestSwing(1 + 6 * static_cast<float>(skin * skin) / 2);
+    }
+}
+
+/// Each skin in everything it can wear, with the last sword and then the last axe: at rest, then frozen at three
+/// moments of the swing.
+void swings(Object& sheet) {
+    using combat::Weapon;
+    constexpr float kMoments[]{0, 0.08F, 0.25F, 0.7F};  // of the swing; 0 is at rest
+    constexpr int kColumns = std::size(kMoments), kRows = 2 * combat::kSkins;
+    for (int index = 0; index < kColumns * kRows; ++index) {
+        const auto [row, column] = std::div(index, kColumns);
+        const auto [skin, axe] = std::div(row, 2);
+        const Rect cell = place(index, kColumns * kRows, kColumns);
+        const Weapon weapon =
+            axe ? Weapon{Weapon::Kind::axe, combat::kAxes} : Weapon{Weapon::Kind::sword, combat::kSwords};
+        const kit::HeroFigure hero = heroWith(sheet, cell, skin, weapon, 0.34F);
+        dress(hero, 1 + (skin * 3 + axe * 5 + column) % state::kColours);
+        hero.santa.setActive(axe == 1);
+        // A single frame runs before the picture is taken: the speed puts the swing at its moment.
+        if (kMoments[column] > 0)
+            hero.arms.at(skin).requestSwing(kMoments[column] * kit::kSwingSeconds / platform::kFrameSeconds);
     }
 }
 
@@ -81,6 +119,7 @@ void drawSheets(const fs::path& folder) {
         {"silhouettes", grid(spritesIn({"monsters"}), 8, Color::grey(0))},
         {"weapons", grid(spritesIn({"weapons"}), 10)},
         {"heroes", heroes},
+        {"swings", swings},
         {"pets", grid(spritesIn({"pets", "bosses", "raising", "hidden"}), 6)},
         {"backdrops", grid(spritesIn({"backdrops"}), 6)},
         {"icons", grid(spritesIn({"icons", "items", "effects"}), 9)},

@@ -25,7 +25,6 @@ constexpr Vec2 kLeftPaw{104, 238};
 constexpr Vec2 kRightPaw{246, 226};
 constexpr Vec2 kShoulder{196, 226};
 
-constexpr float kSwingSeconds = 2.2F;  // at "swordspeed" 1
 constexpr float kRestTilt = -32;
 
 /// The arm's angle through a swing: it comes down at once, since the hit lands at the start, then rises again.

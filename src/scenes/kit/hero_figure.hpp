@@ -5,6 +5,8 @@
 
 namespace kit {
 
+inline constexpr float kSwingSeconds = 2.2F;  ///< how long a swing takes at "swordspeed" 1
+
 /// What the swing clip runs. The figure's script fills these in once it is attached.
 struct SwingEvents {
     std::function<void()> watch;  ///< at the start and the end of a swing that has a state of its own
