@@ -7,14 +7,16 @@ namespace wardrobe {
 
 void 주인공코스튬::onStart() {
     시작무기();
-    외뿔();
-    악마꼬리();
+    // The horn and the devil tail are put on as the figure appears, without the swing that their operations ask for.
+    w_.layers.horn.showVariant(data코스튬script.외뿔번호);
+    w_.layers.devilTail.showVariant(data코스튬script.악마꼬리번호);
 }
 
 void 주인공코스튬::onFrame() {
     코스튬변경();
     if (DataController.신자동사냥 == 1) 신자동사냥새로();
-    const platform::Animator& anim = arm().anim;
+    platform::Animator& anim = arm().anim;
+    if (anim.state() == "공격액션" && anim.normalisedTime() >= 1) anim.setTrigger("idle");
     if (anim.state() == "공격액션" && anim.normalisedTime() < 0.1F) fire();
 }
 

@@ -119,12 +119,15 @@ TEST_F(Costumes, TheBattleHeroTakesTheLastWornColourAndIgnoresStrayNumbers) {
 }
 
 TEST_F(Costumes, ThePreviewHoldsEveryWeaponAndSwingsOnATapOrWithoutPause) {
+    outfit.외뿔번호 = 2;
+    outfit.악마꼬리번호 = 5;
     for (const int axe : {0, 1, 20, 21, 40}) {
         data.도끼 = axe;
         data.신자동사냥 = 1;
         open("코스튬2");
         const ui::Sprite weapon = axe == 0 ? art::sword(1) : art::axe(axe);
-        EXPECT_FALSE(swinging()) << weapon;
+        EXPECT_FALSE(swinging()) << weapon;  // not even for the horn and the devil tail that it puts on
+        EXPECT_TRUE(worn(art::hornLeft(2)) && worn(art::devilTail(5)));
         press("주인공코스튬.tap");
         EXPECT_TRUE(swinging()) << weapon;
         press("모션선택스크립트.사냥모션");

@@ -73,7 +73,7 @@ Object& addOutfits(Scene& scene, const HeroFigure& hero) {
     auto& menu = scene.attach<wardrobe::Costumemenu>({checks, model, pictures, addHop(hero.root), addFlash(hero.root)});
     const auto wear = [&display](wardrobe::Costumemenu& chooser, int skin) {
         chooser.Equipopen(skin);
-        display.Player();
+        display.Costest(skin);
     };
     for (int skin = 1; Object & tile : tiles) tile.onTap(platform::makeOperation(menu, "Equipopen", wear, skin++));
     if (scene.engine().developer) {
