@@ -52,6 +52,9 @@ TEST_F(PetScene, EachOfTheTwelveIsBoughtChosenAndBroughtIntoBattle) {
         press("펫." + pet.buy);
         EXPECT_EQ(data.보석, 0);
         EXPECT_EQ(data.펫현재, chosenBefore);
+        if (number > 1) {
+            EXPECT_EQ(effects(), cases[number - 2].effects) << "the pet chosen before stays in force";
+        }
         EXPECT_FALSE(canPress("펫." + pet.buy));
         press("펫변경이미지." + pet.select);
         EXPECT_TRUE(sees("펫효과: " + pet.text));
