@@ -151,6 +151,12 @@ TEST_F(Frames, MusicPlaysOnAcrossScenesAndNothingSoundsWhileSoundIsOff) {
     press("사냥터나가기.사냥터나가기버튼");
     press("메인스크립트.강화버튼");
     press("UpgradeButton.자동사냥속도");
+    // The older field strikes by rules of its own.
+    DataController.치명타 = DataController.더블어택확률 = 50;
+    open("1");
+    press("하단판넬나오기숨기기.사냥판넬나오기");
+    press("사냥터.사냥터2");
+    wait(20);
     EXPECT_EQ(audio.music, "");
     EXPECT_TRUE(audio.played.empty());
 }
