@@ -60,6 +60,13 @@ TEST_F(SavedGame, WhatDoesNotParseReadsAsTheDefaultAndStaysStored) {
     EXPECT_EQ(DataController.몬스터처치횟수, 0);
     EXPECT_EQ(DataController.신자동사냥속도, 3);
     EXPECT_EQ(store().getInt("Gold"), 7);
+
+    // The next write replaces it.
+    DataController.gold = 5;
+    DataController.신자동사냥속도 = 2.5F;
+    EXPECT_EQ(store().getString("Gold"), "5");
+    EXPECT_EQ(store().getString("신자동사냥속도"), "2.5");
+    EXPECT_EQ(DataController.gold, 5);
 }
 
 TEST_F(SavedGame, FloatTextPassesThroughSevenDigitsAndFixedWidthsSaturate) {
@@ -105,6 +112,21 @@ TEST(KoreanUnits, WritesEveryGroupWithItsUnit) {
     EXPECT_EQ(state::leadingUnit(10'000), "만");
     EXPECT_EQ(state::leadingUnit(BigInt::power(10, 18) - 1), "십경");
     EXPECT_EQ(state::leadingUnit(BigInt::power(10, 18)), "백경이상");
+}
+
+TEST_F(SavedGame, TheHiddenDungeonsAmountsCarryEveryMultiplierIntoTheirText) {
+    state::데이터변환 converter;
+    converter.히든몬스터hp();
+    EXPECT_EQ(converter.결과, "800경0조0억0만0");
+
+    data히든던전.히든데미지 = 100;
+    DataController.공격력5배아이템 = 5;
+    DataController.피버공격력증가 = 2;
+    data코스튬script.산타데미지 = 1;
+    converter.히든데미지변환();
+    EXPECT_EQ(converter.히든최종, 1000);
+    EXPECT_EQ(converter.결과, "1000");
+    EXPECT_EQ(converter.value, 0);
 }
 
 }  // namespace
