@@ -11,14 +11,15 @@ public:
     using Script::cancelInvoke;
     using Script::invoke;
     using Script::invokeRepeating;
+    using Script::loadScene;
 
-    std::function<void()> atStart, atContact;
+    std::function<void()> atStart, atContact, atFrame;
     bool notesFrames = false;
 
     void onStart() override { note("start", atStart); }
     void onContact(Object& /*other*/) override { note("contact", atContact); }
     void onFrame() override {
-        if (notesFrames) note("frame");
+        if (notesFrames) note("frame", atFrame);
     }
     void ring() { note("ring"); }
     void knock() { note("knock"); }
@@ -61,6 +62,21 @@ TEST_F(Frames, RunStartsThenDelayedCallsThenContactsThenSteps) {
     };
     EXPECT_EQ(after(1), "a.start b.start a.ring a.contact b.contact a.frame ");
     EXPECT_EQ(after(1), "a.frame ");
+}
+
+TEST_F(Frames, ASceneLoadWaitsForTheEndOfTheFrameAndWhatIsSavedAfterItStays) {
+    engine.addScene("next", [](Scene&) {});
+    Probe& door = probe("door");
+    Probe& behind = probe("behind");
+    after(1);
+    door.notesFrames = behind.notesFrames = true;
+    door.atFrame = [&] {
+        door.loadScene("next");
+        DataController.칼 = 7;
+    };
+    EXPECT_EQ(after(1), "door.frame behind.frame ");
+    EXPECT_EQ(scene().name(), "next");
+    EXPECT_EQ(DataController.칼, 7);
 }
 
 TEST_F(Frames, DelayedCallsComeByDueTimeGoOnWhileHiddenAndEndWithTheObject) {

@@ -73,6 +73,9 @@ TEST_F(SavedGame, FloatTextPassesThroughSevenDigitsAndFixedWidthsSaturate) {
     for (int step = 0; step < 9; ++step) DataController.자동사냥속도 -= 0.1F;
     EXPECT_EQ(store().getString("자동사냥속도"), "0.1");
     EXPECT_EQ(DataController.자동사냥속도, 0.1F);
+    // Without the text between the steps the tenth would end just below zero.
+    DataController.자동사냥속도 -= 0.1F;
+    EXPECT_EQ(store().getString("자동사냥속도"), "0");
 
     DataController.더블어택데미지 += BigInt::power(10, 12);
     EXPECT_EQ(DataController.더블어택데미지, INT_MAX);
