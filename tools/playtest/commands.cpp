@@ -98,6 +98,22 @@ void expect(Call& call) {
     if (!same) throw std::runtime_error(fmt::format("{} is {}, not {}", property.key(), property.text(), wanted));
 }
 
+/// For amounts that a stretch of play raises by no fixed count, such as kills.
+void expectAbove(Call& call) {
+    const state::Property& property = call.words.property();
+    using Type = state::Property::Type;
+    const std::string_view floor = call.words.rest();
+    const auto above = [&](auto parse) {
+        const auto value = parse(property.text());
+        const auto least = parse(floor);
+        if (!least) throw std::runtime_error(fmt::format("\"{}\" is no number for {}", floor, property.key()));
+        return value && *value > *least;
+    };
+    const bool real = property.type() == Type::real || property.type() == Type::realText;
+    if (!(real ? above(number::parseFloat) : above(BigInt::parse)))
+        throw std::runtime_error(fmt::format("{} is {}, not above {}", property.key(), property.text(), floor));
+}
+
 void expectText(Call& call) {
     if (!call.player.sees(call.words.rest()))
         throw std::runtime_error(fmt::format("no shown text contains \"{}\"", call.words.rest()));
@@ -148,6 +164,7 @@ void carryOut(Call& call) {
         {"set", set},
         {"get", [](Call& c) { c.answer["value"] = c.words.property().text(); }},
         {"expect", expect},
+        {"expect-above", expectAbove},
         {"expect-text", expectText},
         {"look", look},
         {"advert", advert},
