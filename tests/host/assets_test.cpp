@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -83,23 +84,34 @@ TEST(Assets, TheArtIsSmallAndUsesNothingThatTheRasteriserDrops) {
 }
 
 struct Levels {
-    double peak = 0, rms = 0, largestStep = 0, loopStep = 0;
+    double peak = 0, rms = 0;
+    double ends = 0;       ///< the larger of the first and the last sample
+    double seam = 0;       ///< the step from the last sample back to the first, where a loop starts again
+    double steepStep = 0;  ///< the 99th percentile of the steps between samples
 };
 
 Levels measure(const fs::path& file) {
     constexpr std::size_t kHeader = 44;
     const std::string bytes = contents(file);
-    std::vector<std::int16_t> samples((bytes.size() - kHeader) / 2);
-    std::memcpy(samples.data(), bytes.data() + kHeader, samples.size() * 2);
+    std::vector<double> samples((bytes.size() - kHeader) / 2);
+    for (std::size_t at = 0; double& sample : samples) {
+        std::int16_t value = 0;
+        std::memcpy(&value, bytes.data() + kHeader + 2 * at++, 2);
+        sample = value / 32768.0;
+    }
     Levels levels;
-    levels.loopStep = std::abs(samples.front() - samples.back()) / 32768.0;
-    for (double previous = samples.front() / 32768.0; const std::int16_t sample : samples) {
-        const double value = sample / 32768.0;
-        levels.peak = std::max(levels.peak, std::abs(value));
-        levels.rms += value * value / static_cast<double>(samples.size());
-        levels.largestStep = std::max(levels.largestStep, std::abs(value - std::exchange(previous, value)));
+    levels.ends = std::max(std::abs(samples.front()), std::abs(samples.back()));
+    levels.seam = std::abs(samples.front() - samples.back());
+    std::vector<double> steps;
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        levels.peak = std::max(levels.peak, std::abs(samples[at]));
+        levels.rms += samples[at] * samples[at] / static_cast<double>(samples.size());
+        if (at > 0) steps.push_back(std::abs(samples[at] - samples[at - 1]));
     }
     levels.rms = std::sqrt(levels.rms);
+    const auto percentile = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+    std::ranges::nth_element(steps, percentile);
+    levels.steepStep = *percentile;
     return levels;
 }
 
@@ -108,15 +120,18 @@ TEST(Assets, SoundsDoNotClipOrClickAndTheMusicLiesBelowTheEffects) {
     for (const auto& entry : fs::directory_iterator(host::assetFolder() / "sounds")) {
         const Levels levels = measure(entry);
         EXPECT_LT(levels.peak, 0.71) << entry.path();  // -3 dB
-        EXPECT_LT(levels.loopStep, levels.largestStep / 4) << entry.path();
         if (entry.path().stem().string().starts_with("music")) {
+            // A loop comes round again no more steeply than its own waves move.
+            EXPECT_LT(levels.seam, levels.steepStep) << entry.path();
             loudestMusic = std::max(loudestMusic, levels.rms);
         } else {
+            // An effect starts and stops in silence.
+            EXPECT_LT(levels.ends, 0.01) << entry.path();
             softestEffect = std::min(softestEffect, levels.rms);
         }
     }
     EXPECT_GT(loudestMusic, 0.01);
-    EXPECT_LT(loudestMusic, softestEffect / 2);
+    EXPECT_LT(loudestMusic, softestEffect / 2);  // 6 dB
 }
 
 }  // namespace

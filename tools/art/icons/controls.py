@@ -27,6 +27,11 @@ def _flag():
     return cloth + glyph("M-29 -36L-29 37", WOOD, 7, 4.5) + circle(-29, -36, 7, GOLD, 4)
 
 
+def _stop():
+    """A red disc with a square in it, which no one takes for an empty box to tick."""
+    return disc(0, 0, 42, RED) + slab(-16, -16, 32, 32, 6, CREAM, 4)
+
+
 def _dice():
     pips = "".join(circle(x, y, 6.5, INK, 0) for x in (-17, 17) for y in (-17, 17))
     return put(slab(-35, -35, 70, 70, 15, CREAM) + pips + circle(0, 0, 7.5, RED, 0), turn=12)
@@ -38,7 +43,7 @@ ICONS = {
     "check": glyph("M-31 3L-10 25 31 -25", GREEN, 18),
     "lock": _lock(),
     "play": solid("M-28 -31Q-28 -43 -17 -37L34 -7Q44 0 34 7L-17 37Q-28 43 -28 31Z", CREAM),
-    "stop": slab(-34, -34, 68, 68, 12, CREAM),
+    "stop": _stop(),
     "plus": glyph("M0 -31L0 31M-31 0L31 0", width=18),
     "next": glyph("M-14 -31L17 0 -14 31", width=17),
     "down": glyph("M-31 -14L0 17 31 -14", width=17),
