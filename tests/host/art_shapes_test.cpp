@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 #include "host/rasterise.hpp"
@@ -56,10 +57,10 @@ TEST(ArtShapes, MonstersDifferInOutlineAndNotOnlyInColour) {
         }
     }
     EXPECT_GE(distinct.size(), 18U);
-    std::vector<std::tuple<double, int, int>> pairs;
-    for (std::size_t a = 0; a < monsters.size(); ++a)
-        for (std::size_t b = a + 1; b < monsters.size(); ++b)
-            pairs.emplace_back(apart(monsters[a], monsters[b]), a + 1, b + 1);
+    // Ground n of a tier shows monster n, so neighbouring grounds must show different species.
+    for (std::size_t next = 1; next < monsters.size(); ++next) {
+        EXPECT_GT(apart(monsters[next - 1], monsters[next]), 0.25) << "monster " << next << " and " << next + 1;
+    }
 }
 
 /// The covered area of each weapon, from the first level to the last.

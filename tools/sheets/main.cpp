@@ -122,7 +122,7 @@ void drawSheets(const fs::path& folder) {
         {"swings", swings},
         {"pets", grid(spritesIn({"pets", "bosses", "raising", "hidden"}), 6)},
         {"backdrops", grid(spritesIn({"backdrops"}), 6)},
-        {"icons", grid(spritesIn({"icons", "items", "effects"}), 9)},
+        {"icons", grid(spritesIn({"icons", "items", "effects", "title"}), 9)},
     };
     player::Player player;
     for (const auto& [name, fill] : sheets) {
