@@ -25,7 +25,7 @@ std::string gains(int number) {
     if (rebirth.치명타) lines += fmt::format("\n치명타 확률 {}%로 시작", *rebirth.치명타);
     if (rebirth.더블어택확률) lines += fmt::format("\n더블어택 확률 {}%로 시작", *rebirth.더블어택확률);
     if (rebirth.자동사냥속도) lines += fmt::format("\n자동사냥 간격 {}초로 시작", *rebirth.자동사냥속도);
-    if (rebirth.startsAxes) lines += "\n도끼 LV.1 장착\n도끼 레벨이 오를 때마다 배수 증가";
+    if (rebirth.startsAxes) lines += "\n도끼 LV.1 장착: 도끼 배수 x1 → x2\n도끼 레벨이 오를 때마다 도끼 배수 +1";
     return lines;
 }
 
@@ -39,7 +39,7 @@ void addOutcome(Object& parent, Rect box, ui::Sprite icon, std::string heading, 
 /// One gem for each rebirth; those still to come are dark.
 void addProgress(Object& sheet, int done) {
     label(sheet, {24, 16, 324, 48}, fmt::format("환생 {} / {}", done, kRebirths), style::heading.sized(34).left());
-    label(sheet, {348, 16, 324, 48}, fmt::format("데미지 배수 x{}", done + 1), style::body.sized(30).right());
+    label(sheet, {348, 16, 324, 48}, fmt::format("환생 배수 x{}", done + 1), style::body.sized(30).right());
     Object& track = card(sheet, {20, 72, 656, 72}, plate::well);
     for (int place = 0; place < kRebirths; ++place) {
         ui::Image& gem = picture(track, cell({9, 7, 58, 58}, place, kRebirths, 0), "icons/rebirth_gem");
