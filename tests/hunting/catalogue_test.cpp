@@ -13,6 +13,7 @@ protected:
     std::string monsterSprite() const { return monster() ? monster()->element<ui::Image>()->sprite : "none"; }
     /// The preview is the one large monster on the screen.
     std::string previews() const {
+        scene().refreshDisplays();
         std::string sprites;
         scene().forEachObject([&](Object& object) {
             const auto* image = dynamic_cast<ui::Image*>(&object);
@@ -44,13 +45,17 @@ TEST_F(Catalogue, EveryFixedGroundIsChosenByItsButtonAndBringsTheMonsterItPrevie
     }
 }
 
-TEST_F(Catalogue, EveryUltraTabScalesItsStagesAndBringsAMonster) {
+TEST_F(Catalogue, EveryUltraTabOffersItsStagesScalesThemAndBringsAMonster) {
     data.도끼 = 10;
     for (int tab = 3; const int coefficient : {1, 3, 5, 100, 200, 50'000, 100'000, 500'000, 1'000'000}) {
         open("사냥터판넬");
         openTab(tab++);
-        press("사냥터설명.a초극하드스테이지", "108");
-        EXPECT_EQ(previews(), "");
+        for (int stage = 1; stage <= 108; ++stage) {
+            press("사냥터설명.a초극하드스테이지", std::to_string(stage));
+            ASSERT_EQ(data.초극하드스테이지, stage);
+        }
+        // Ground 1's preview has gone, and the screen pictures the stage's monster instead.
+        EXPECT_EQ(previews(), "monsters/monster_108");
         press("사냥터설명.a사냥터이동");
         EXPECT_EQ(data.초극하드일반몬스터hp저장, big("1913486307255512064000") * coefficient);
         EXPECT_EQ(monsterSprite(), "monsters/monster_108");
