@@ -94,27 +94,31 @@ def _fainted():
 
 
 def _cloth(half, colour, *markings):
-    return solid(mirrored(half), colour, *markings, line=5, depth=9, gloss=0)
+    return solid(mirrored(half), colour, *markings, line=5, depth=9, gloss=4)
 
 
 def _one_piece():
     stripes = stroke("M-25 -10H25M-22 6H22M-27 22H27", WHITE, 7)
-    return _cloth("M0 -28Q12 -28 14 -52L25 -52Q24 -30 31 -20Q18 4 33 28Q14 32 10 52L0 52", RED, stripes)
+    straps = stroke("M-20 -50L-14 -30M20 -50L14 -30", light(RED, 0.45), 4)
+    bow = solid("M0 -22L-14 -30Q-18 -22 -14 -14ZM0 -22L14 -30Q18 -22 14 -14Z", GOLD, line=4, depth=4, gloss=0)
+    body = _cloth("M0 -28Q12 -28 14 -52L25 -52Q24 -30 31 -20Q18 4 33 28Q14 32 10 52L0 52", RED, stripes, straps)
+    return body + bow + circle(0, -22, 4.5, GOLD, 3.5)
 
 
 def _trunks():
     flowers = [star(x, y, 9, 5, CREAM, line=0) for x, y in ((-28, 16), (26, 14), (-22, -8))]
-    return (
-        _cloth("M0 -30L38 -30L52 32L10 40L0 8", TICKET, *flowers)
-        + rect(-40, -40, 80, 15, 5, BLUE, 5)
-        + stroke("M-8 -12L0 -30L10 -14", WHITE, 4)
-    )
+    hems = stroke("M-50 28L-12 36M50 28L12 36", shade(TICKET, 0.35), 6)
+    band = rect(-40, -40, 80, 15, 5, BLUE, 5) + stroke("M-34 -36H34", light(BLUE, 0.5), 3)
+    cord = stroke("M-8 -12L0 -30L10 -14", WHITE, 4) + circle(-8, -12, 3.5, WHITE, 0) + circle(10, -14, 3.5, WHITE, 0)
+    return _cloth("M0 -30L38 -30L52 32L10 40L0 8", TICKET, *flowers, hems) + band + cord
 
 
 def _rash_guard():
-    sleeves = _cloth("M0 -40L26 -42Q44 -34 56 22L40 27L26 -8L0 0", "#38457A")
+    cuffs = stroke("M40 25L56 20", "#3FD0C0", 6) + stroke("M-40 25L-56 20", "#3FD0C0", 6)
+    sleeves = _cloth("M0 -40L26 -42Q44 -34 56 22L40 27L26 -8L0 0", "#38457A", cuffs)
     wave = stroke("M-20 6Q-10 -8 0 4Q10 14 20 0M-20 22Q-10 8 0 20Q10 30 20 16", WHITE, 5)
-    return sleeves + _cloth("M0 -38Q10 -38 12 -48L20 -44L28 -12L29 46L0 48", "#3FD0C0", wave)
+    collar = stroke("M-12 -47Q0 -36 12 -47", "#38457A", 6)
+    return sleeves + _cloth("M0 -38Q10 -38 12 -48L20 -44L28 -12L29 46L0 48", "#3FD0C0", wave) + collar
 
 
 def _swim_ring():
