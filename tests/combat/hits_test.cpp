@@ -2,8 +2,10 @@
 
 #include "combat/final_damage.hpp"
 #include "combat/hit_resolver.hpp"
+#include "combat/hit_sounds.hpp"
 #include "combat/pet_effects.hpp"
 #include "combat/pools.hpp"
+#include "scenes/kit/widgets.hpp"
 #include "support/hunt_test.hpp"
 
 namespace {
@@ -95,6 +97,28 @@ TEST_F(Hits, WithTheShareEverySecondHitFiresAShotHalfASecondLater) {
     EXPECT_EQ(hits() - before, 1);
     wait(3);
     EXPECT_EQ(hits() - before, 2);
+}
+
+TEST_F(Hits, TheHuntPlaysEveryQueuedHitSoundAndTheOlderPlayerOnlyTheFirstInItsOrder) {
+    const auto heard = [this](std::initializer_list<Saved<int>*> requests) {
+        audio.played.clear();
+        for (auto* request : requests) *request = 1;
+        frames(1);
+        std::string sounds;
+        for (const auto& [clip, times] : audio.played) sounds += clip.substr(clip.find('/') + 1) + ' ';
+        EXPECT_EQ(data.기본어택사운드 + data.치명타사운드 + data.더블어택사운드, 0);
+        return sounds;
+    };
+    EXPECT_EQ(heard({&data.치명타사운드, &data.기본어택사운드}), "critical hit ");
+    EXPECT_EQ(heard({&data.더블어택사운드, &data.치명타사운드, &data.기본어택사운드}), "critical double hit ");
+
+    stage([](Scene& scene) {
+        scene.attach<combat::sounds>(combat::HitSounds{
+            kit::sound(scene, "sounds/hit"), kit::sound(scene, "sounds/critical"), kit::sound(scene, "sounds/double")});
+    });
+    EXPECT_EQ(heard({&data.치명타사운드, &data.기본어택사운드}), "critical ");
+    EXPECT_EQ(heard({&data.더블어택사운드, &data.기본어택사운드}), "double ");
+    EXPECT_EQ(heard({&data.기본어택사운드}), "hit ");
 }
 
 TEST_F(Hits, APoolGrowsByABatchWhenItsLastCopyIsTakenAndReusesFreedCopies) {
