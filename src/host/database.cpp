@@ -82,6 +82,23 @@ void Database::create(const fs::path& file, const Rows& rows) {
     fs::rename(draft, file);
 }
 
+void Database::copyTo(const fs::path& file) {
+    const fs::path draft = fs::path(file) += ".new";
+    fs::remove(draft);
+    const std::string name = draft.string();
+    try {
+        Statement copy(connection_.get(), "VACUUM INTO ?");
+        copy.bind(1, name);
+        copy.step();
+    } catch (const Error&) {
+        std::error_code leftBehind;
+        fs::remove(draft, leftBehind);
+        throw;
+    }
+    fs::remove(fs::path(file) += "-journal");
+    fs::rename(draft, file);
+}
+
 void Database::run(const char* sql) {
     if (sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(connection_.get());
 }

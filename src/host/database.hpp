@@ -30,6 +30,8 @@ public:
     Rows read();
     /// In one transaction; an absent value deletes its key.
     void write(const Rows& rows);
+    /// Copies the file whole, values the game cannot hold included, once the copy is complete.
+    void copyTo(const std::filesystem::path& file);
 
 private:
     Database(const std::filesystem::path& file, int flags);

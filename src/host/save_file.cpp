@@ -61,7 +61,7 @@ void SaveFile::load() {
     }
     store_.markSaved();
     try {
-        Database::create(beside(".bak"), rowsOf(false));
+        database_->copyTo(beside(".bak"));
     } catch (const std::exception&) {
         // The older backup stays; a folder that takes no writes is reported by the first flush that fails.
     }

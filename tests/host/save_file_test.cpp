@@ -97,6 +97,9 @@ TEST_F(SaveFiles, AValueTheGameCannotHoldStaysInTheFile) {
         EXPECT_EQ(store.getInt("wide", 3), 3);
     }
     EXPECT_EQ(sql("DELETE FROM prefs WHERE value = 99999999999"), 1);
+    // The backup is a copy of the file as it was, the same value included.
+    file += ".bak";
+    EXPECT_EQ(sql("DELETE FROM prefs WHERE value = 99999999999"), 1);
 }
 
 TEST_F(SaveFiles, AKillAtAnyMomentLeavesTheSumIntact) {
@@ -205,6 +208,7 @@ TEST_F(SaveFiles, AFullDiskKeepsTheFileAndTheChangesUntilThereIsRoom) {
         EXPECT_EQ(save.takeNotices().size(), 1);
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_EQ(bytesOf(folder / "save.db.bak"), backup);
+        EXPECT_FALSE(fs::exists(folder / "save.db.bak.new"));
         allowFilesOf(RLIM_INFINITY);
         EXPECT_TRUE(save.flush());
     });
