@@ -75,6 +75,21 @@ TEST_F(StageBoss, TheObjectLineTellsOnlyOfTheLastKill) {
     EXPECT_FALSE(reads("X 1"));
 }
 
+TEST_F(StageBoss, AClaimOutsideTheTwentyStagesPaysNothingAndLeavesThePanel) {
+    data.스테이지 = 4;
+    data.보스티켓 = 1;
+    enterField();
+    run(kSummon);
+    strike(16'000);
+    data.스테이지 = 0;
+    data.gold = data.보석 = 0;
+    run(kClaim);
+    EXPECT_EQ(data.gold, 0);
+    EXPECT_EQ(data.보석, 0);
+    EXPECT_EQ(data.보스몬스터처치횟수, 0);
+    EXPECT_TRUE(canPress(kClaim));
+}
+
 class Survival : public FieldTest {
 protected:
     Survival() { enterField(); }

@@ -51,6 +51,20 @@ TEST_F(StageField, AKillPaysHalfTheStagesWorthOnceAndTheMonsterStandsAgain) {
     EXPECT_EQ(data.칼경험치[1], 95);
 }
 
+TEST_F(StageField, OnlyTheFirstEighteenSwordsCountKillsDown) {
+    for (const int sword : {18, 19, 30}) {
+        data.칼 = sword;
+        data.칼경험치[18] = data.칼경험치[19] = data.칼경험치[30] = 1'000;
+        enterField();
+        const std::int64_t kills = data.몬스터처치횟수;
+        strike(100);
+        ASSERT_EQ(data.몬스터처치횟수, kills + 1);
+        for (const int counted : {18, 19, 30}) {
+            EXPECT_EQ(data.칼경험치[counted], counted == 18 && sword == 18 ? 999 : 1'000) << sword;
+        }
+    }
+}
+
 TEST_F(StageField, AHiddenMonsterKeepsItsWoundsAndMeteorsDoNothing) {
     enterField();
     chooseStage(2);
