@@ -75,7 +75,8 @@ float Font::width(std::u32string_view characters) {
     return sum;
 }
 
-// A long line breaks at its last blank, else after a comma or a syllable, else anywhere.
+// A long line breaks at its last blank, else after a comma or a syllable (with the marks that close it), else
+// anywhere.
 std::vector<std::u32string> Font::breakLines(std::u32string_view text, float longest) {
     std::vector<std::u32string> lines(1);
     for (const char32_t character : text) {
@@ -90,8 +91,11 @@ std::vector<std::u32string> Font::breakLines(std::u32string_view text, float lon
             cut = line.size() - 2;
             while (cut > 0 && line[cut] != U',' && line[cut] < U'가') --cut;
             if (cut == 0) cut = line.size() - 2;
+            // Marks that close a word stay with it.
+            constexpr std::u32string_view closing = U":;.!?%)";
+            while (cut + 2 < line.size() && closing.find(line[cut + 1]) != closing.npos) ++cut;
         }
-        std::u32string rest = line.substr(cut + 1);
+        std::u32string rest = line.substr(line[cut + 1] == U' ' ? cut + 2 : cut + 1);
         line.erase(line[cut] == U' ' ? cut : cut + 1);
         lines.push_back(std::move(rest));
     }

@@ -53,13 +53,19 @@ TEST_F(Drawing, ATextShrinksThenBreaksToStayInItsBox) {
     const auto laidOut = [&](const char* words) {
         text.text = words;
         const host::TextLayout layout = renderer().font().layOut(text);
-        EXPECT_LE(layout.bounds.w, 201);
-        EXPECT_LE(layout.bounds.h, 60);
+        EXPECT_LE(layout.bounds.w, text.box.w + 1);
+        EXPECT_LE(layout.bounds.h, text.box.h);
         return layout;
     };
     EXPECT_EQ(laidOut("1,000").size, 40);
     EXPECT_EQ(laidOut("1,000,000,000").lines.size(), 1);
     EXPECT_EQ(laidOut("100,000,000,000,000,000,000").lines.at(0).characters.back(), U',');
+    // A break after a syllable carries the colon that follows it, and no line opens with a blank.
+    text.box.w = 460;
+    const auto lines = laidOut("현재 보조조각: 123456789012345678901234567890개").lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).characters, U"현재 보조조각:");
+    EXPECT_EQ(lines.at(1).characters.front(), U'1');
 }
 
 TEST_F(Drawing, TheAuditFindsEachKindOfFault) {
