@@ -142,7 +142,7 @@ TEST_F(Meteors, EveryOneCastAtALivingMonsterStrikesIt) {
     std::vector<Handle<Object>> seen;
     for (int frame = 0; frame < 6000; ++frame) {
         frames(1);
-        for (const auto& object : scene().world().children()) {
+        for (const auto& object : scene().stage().children()) {
             if (object->tag == state::tag::meteor && object->age() == 0) seen.emplace_back(*object);
         }
     }

@@ -36,7 +36,9 @@ Template meteorImpact() {
 
 Template meteor(int level) {
     return [sprite = art::meteor(level), impact = meteorImpact()](Scene& scene, Vec3 at) -> Object& {
-        Object& made = worldObject(scene, at);
+        // With the figures, so that the numbers it strikes out show over it.
+        Object& made = scene.stage().add();
+        made.position = at;
         made.tag = state::tag::meteor;
         made.setTrigger(Rect::around({}, 0.6F, 0.6F));
         auto& script = made.attach<combat::meteoscript>(impact);
