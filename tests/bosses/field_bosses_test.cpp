@@ -70,6 +70,7 @@ TEST_F(StageBoss, TheObjectLineTellsOnlyOfTheLastKill) {
     };
     while (data.보스오브젝트[2] == 0 && data.보스티켓 > 1) kill();
     EXPECT_TRUE(reads("X 1"));
+    EXPECT_EQ(player::auditScreen(*this), "");
     kill();
     EXPECT_EQ(data.보스오브젝트[2], 1);
     EXPECT_FALSE(reads("X 1"));
