@@ -62,7 +62,7 @@ TEST_F(Costumes, WhatIsChosenShowsEverywhereUntilItIsAllTakenOff) {
 
     press("전체장착해제스크립트.전체장착해제");
     EXPECT_TRUE(canPress("산타코스튬.산타장착"));
-    expectEverywhere({art::skin(3), art::gloveLeft(0), art::tail(0)}, bought);
+    expectEverywhere({art::skin(3), art::gloveLeft(0), art::ownTail(3)}, bought);
     EXPECT_EQ(outfit.모자.진짜여부[2], 1);
 }
 

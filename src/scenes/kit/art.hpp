@@ -23,6 +23,7 @@ inline constexpr Series gloveLeft{"hero/glove_left_", 10, 0};
 inline constexpr Series gloveRight{"hero/glove_right_", 10, 0};
 inline constexpr Series tail{"hero/tail_", 10, 0};
 inline constexpr Series devilTail{"hero/devil_tail_", 10};
+inline constexpr Series ownTail{"hero/own_tail_", 5};  ///< by skin, shown while no tail is worn
 inline constexpr Series sword{"weapons/sword_", combat::kSwords};
 inline constexpr Series axe{"weapons/axe_", combat::kAxes};
 inline constexpr Series monster{"monsters/monster_", 108};
@@ -41,9 +42,9 @@ inline constexpr Series hit{"effects/hit_", 3};
 inline constexpr Series death{"effects/death_", 3};
 
 inline constexpr Series kAllSeries[]{
-    skin,     hatLeft, hatRight, hornLeft,     hornRight,  gloveLeft,     gloveRight,     tail, devilTail,
-    sword,    axe,     monster,  hiddenFigure, hiddenBody, hiddenArmLeft, hiddenArmRight, pet,  bossObject,
-    idleItem, relic,   meteor,   outfit,       field,      hit,           death};
+    skin,       hatLeft,  hatRight, hornLeft, hornRight,    gloveLeft,  gloveRight,    tail,           devilTail,
+    ownTail,    sword,    axe,      monster,  hiddenFigure, hiddenBody, hiddenArmLeft, hiddenArmRight, pet,
+    bossObject, idleItem, relic,    meteor,   outfit,       field,      hit,           death};
 
 inline ui::Sprite weapon(combat::Weapon weapon) {
     return weapon.kind == combat::Weapon::Kind::sword ? sword(weapon.level) : axe(weapon.level);

@@ -76,6 +76,7 @@ public:
             animators_.push_back(&model.attach<Animator>(swingClip(events)));
         }
         showOnly(skins, 0);
+        showOwnTail(tail, skins);
         Object& santa = layer("hero/santa");
         santa.hide();
         ui::Image &hatLeft = layer({}), &hatRight = layer({}), &hornLeft = layer({}), &hornRight = layer({});
@@ -106,6 +107,15 @@ private:
         return [animators = animators_]() -> std::optional<float> {
             const auto playing = std::ranges::find_if(animators, &Animator::playing);
             return playing == animators.end() ? std::nullopt : std::optional((*playing)->normalisedTime());
+        };
+    }
+
+    /// With none worn, each skin has its own tail.
+    static void showOwnTail(ui::Image& tail, const Objects& skins) {
+        tail.refresh = [&tail, skins] {
+            if (tail.sprite != art::tail(0) && !tail.sprite.starts_with(art::ownTail.stem)) return;
+            const auto worn = std::ranges::find_if(skins, &Object::active);
+            if (worn != skins.end()) tail.sprite = art::ownTail(1 + static_cast<int>(worn - skins.begin()));
         };
     }
 

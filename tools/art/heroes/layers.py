@@ -1,6 +1,6 @@
 """The layers that the game stacks into a hero.
 
-All but the gloves share one canvas. From back to front: shadow, devil tail, tail, skin, santa, hat left, hat right,
+All but the gloves share one canvas. From back to front: shadow, devil tail, tail (the skin's own while none is worn), skin, santa, hat left, hat right,
 horn left, horn right, left glove (centred on 104, 238), weapon, right glove (centred on 246, 226).
 """
 
@@ -45,8 +45,9 @@ def make():
     _layer("santa", skins.santa())
     _layer("tail_0", tails.fluffy())
     _gloves(0, gloves.paw())
-    for number, skin in enumerate(skins.SKINS, 1):
+    for number, (skin, own_tail) in enumerate(zip(skins.SKINS, tails.OWN_TAILS), 1):
         _layer(f"skin_{number}", skin())
+        _layer(f"own_tail_{number}", own_tail)
     for index, colour in enumerate(COLOURS):
         _gloves(index + 1, gloves.glove(index, colour))
         for name, accessory in ACCESSORIES.items():

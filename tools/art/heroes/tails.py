@@ -46,8 +46,8 @@ def _plumes(colour):
     return "".join(group(plume, spot, x=96, y=250, turn=turn) for turn in (-30, -94, -62))
 
 
-def _lizard(colour):
-    spines = path("M26 196L48 184L44 208L66 200L62 224L84 212L86 240L40 240Z", GOLD, 5)
+def _lizard(colour, spine=GOLD):
+    spines = path("M26 196L48 184L44 208L66 200L62 224L84 212L86 240L40 240Z", spine, 5)
     belly = stroke("M26 230Q44 262 90 262", light(colour, 0.6), 9)
     return spines + solid("M100 268C40 276 8 240 20 186C34 220 62 232 100 226Z", colour, belly)
 
@@ -75,6 +75,22 @@ HEART = mirrored("M0 0C14 18 42 -6 0 -34")
 FORK = mirrored("M0 6Q26 4 21 -28L11 -12L7 -14L0 -38")
 WINGS = mirrored("M0 6Q8 -2 14 4Q18 -4 26 -2Q24 -20 9 -16L0 -36")
 TIPS = (HEART, SPADE, HEART, WINGS, FORK, SPADE, WINGS, FORK, SPADE, WINGS)
+
+
+def _stub(colour):
+    """A short round tail, half hidden by the body."""
+    return solid(puff(70, 240, 28, 26, 7), colour, depth=9)
+
+
+# The tail that each skin has while none is worn: the fox's brush, a rabbit's cotton, a panda's stub, a wolf's brush
+# and a dragon's finned tail, in the colours of their fur.
+OWN_TAILS = (
+    fluffy(),
+    _cotton("#FFFCF7"),
+    _stub("#47425F"),
+    fluffy("#6B70A0"),
+    _lizard("#72E0B8", "#FF9F8A"),
+)
 
 
 def tail(index, colour):
