@@ -23,6 +23,8 @@ struct HiddenBuild {
     int body, leftArm, rightArm;
     Color tint;
 };
+/// How the guardian stands until a stage builds it anew.
+inline constexpr HiddenBuild kFirstHiddenBuild{1, 1, 1, Color::hex(0xE0BC8A)};
 /// Nothing for the first two stages and the last, which keep whatever stood there before.
 std::optional<HiddenBuild> hiddenBuild(int stage);
 

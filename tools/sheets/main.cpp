@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "bosses/hidden_stages.hpp"
 #include "combat/skins.hpp"
 #include "host/assets.hpp"
 #include "host/command_line.hpp"
 #include "platform/engine.hpp"
 #include "player/player.hpp"
+#include "scenes/kit/art.hpp"
 #include "scenes/kit/hero_figure.hpp"
 #include "scenes/kit/widgets.hpp"
 
@@ -113,6 +115,24 @@ void swings(Object& sheet) {
     }
 }
 
+/// The hidden dungeon's guardian at each of its stages, taken in turn, put together and tinted as the fight shows it.
+void guardians(Object& sheet) {
+    constexpr int kColumns = bosses::kHiddenGroupSize;
+    bosses::HiddenBuild build = bosses::kFirstHiddenBuild;
+    for (int stage = 1; stage <= bosses::kHiddenStages; ++stage) {
+        const Rect cell = place(stage - 1, bosses::kHiddenStages, kColumns).inset(4);
+        build = bosses::hiddenBuild(stage).value_or(build);
+        const Rect square = Rect::around(cell.centre(), cell.w, cell.w);
+        using namespace kit::art;
+        for (const auto& [sprite, tint] : {std::pair{hiddenArmRight(build.rightArm), build.tint},
+                                           {hiddenBody(build.body), build.tint},
+                                           {hiddenFigure(stage), Color{}},
+                                           {hiddenArmLeft(build.leftArm), build.tint}}) {
+            kit::picture(sheet, square, sprite).color = tint;
+        }
+    }
+}
+
 void drawSheets(const fs::path& folder) {
     const std::pair<const char*, std::function<void(Object&)>> sheets[]{
         {"monsters", grid(spritesIn({"monsters"}), 8)},
@@ -121,6 +141,7 @@ void drawSheets(const fs::path& folder) {
         {"heroes", heroes},
         {"swings", swings},
         {"pets", grid(spritesIn({"pets", "bosses", "raising", "hidden"}), 6)},
+        {"guardians", guardians},
         {"backdrops", grid(spritesIn({"backdrops"}), 6)},
         {"icons", grid(spritesIn({"icons", "items", "effects", "title"}), 9)},
     };

@@ -15,9 +15,6 @@ using bosses::kHiddenGroupSize;
 using bosses::kHiddenStages;
 using bosses::히든몬스터변경;
 
-/// The guardian's tint until a stage gives it another.
-constexpr Color kSandstone = Color::hex(0xE0BC8A);
-
 struct Guardian {
     Object& root;
     ui::Image &rightArm, &body, &head, &leftArm;
@@ -25,12 +22,13 @@ struct Guardian {
 
 Guardian addGuardian(Scene& scene) {
     const MonsterFigure figure = blankMonster(scene, {1.77F, 0.47F, 0}, 400);
-    const auto layer = [&](art::Series series) -> ui::Image& {
-        return picture(figure.body, figure.body.area(), series(1));
+    const auto layer = [&](ui::Sprite sprite) -> ui::Image& {
+        return picture(figure.body, figure.body.area(), std::move(sprite));
     };
-    const Guardian made{figure.root, layer(art::hiddenArmRight), layer(art::hiddenBody), layer(art::hiddenFigure),
-                        layer(art::hiddenArmLeft)};
-    made.body.color = made.leftArm.color = made.rightArm.color = kSandstone;
+    const bosses::HiddenBuild& first = bosses::kFirstHiddenBuild;
+    const Guardian made{figure.root, layer(art::hiddenArmRight(first.rightArm)), layer(art::hiddenBody(first.body)),
+                        layer(art::hiddenFigure(1)), layer(art::hiddenArmLeft(first.leftArm))};
+    made.body.color = made.leftArm.color = made.rightArm.color = first.tint;
     made.leftArm.motion = made.rightArm.motion = motion::bob(4, 1.5F);
     return made;
 }
