@@ -156,9 +156,28 @@ TEST_F(DeveloperPanels, ScaleAndLevelComeBackFromTheStore) {
     press("deleteall.초기화");
     press("levelsave.savee");
     EXPECT_EQ(platform::store().getInt("level"), 4321);
+    platform::store().setInt("level", 56);
+    press("levelsave.loadd");
+    EXPECT_TRUE(sees("56"));
     press("scaleload.OnClick");
     EXPECT_EQ(cube->scale, Vec2{});
     renderer().draw(scene());
+}
+
+TEST_F(DeveloperPanels, EachDoorLeadsWhereItSays) {
+    struct Door {
+        const char *from, *operation, *argument, *to;
+    };
+    const Door doors[]{
+        {"2", "쿠폰.changescene", "main", "main"},       {"2", "쿠폰.changescene", "키우기", "키우기"},
+        {"2", "씬전환.changescene", "시험장", "시험장"}, {"2", "씬전환.changescene", "0", "0"},
+        {"시험장", "씬전환.changescene", "2", "2"},
+    };
+    for (const auto& [from, operation, argument, to] : doors) {
+        open(from);
+        press(operation, argument);
+        EXPECT_EQ(scene().name(), to) << from << " " << operation << " " << argument;
+    }
 }
 
 TEST_F(DeveloperPanels, SpaceWritesAScreenshotInAnyScene) {
