@@ -8,9 +8,13 @@ namespace hunting {
 
 inline constexpr int kBackdrops = 15;
 
-/// Draws a backdrop, counted from 0. The first comes up 11 times in 150, the last 9 times, the others 10.
+/// The backdrop, counted from 0, for a roll of 0 to 149. The first takes 11 rolls, the last 9, the others 10.
+constexpr int backdropFor(int roll) {
+    return std::clamp((roll - 1) / 10, 0, kBackdrops - 1);
+}
+
 inline int drawBackdrop(platform::Random& random) {
-    return std::max(random.between(0, 149) - 1, 0) / 10;
+    return backdropFor(random.between(0, 149));
 }
 
 }  // namespace hunting
