@@ -1,4 +1,5 @@
 #include <climits>
+#include <map>
 #include <set>
 
 #include "state/korean_units.hpp"
@@ -23,6 +24,18 @@ TEST_F(SavedGame, Has460PropertiesWithKeysOfTheirOwnAndReadingWritesNothing) {
          {"Gold", "GoldPerClick", "광고광고골드획득5배시간", "검정기본꼬리결제", "히든스테이지클리어30"})
         EXPECT_TRUE(keys.contains(key)) << key;
     EXPECT_EQ(DataController.칼경험치[30], 53'687'091'200);
+}
+
+TEST_F(SavedGame, AWipeBringsBackEveryDefault) {
+    std::map<std::string, std::string> fresh;
+    for (const state::Property* property : state::Property::all()) fresh[property->key()] = property->text();
+    for (state::Property* property : state::Property::all()) {
+        ASSERT_TRUE(property->setText("7")) << property->key();
+        EXPECT_EQ(property->text(), "7") << property->key();
+    }
+    store().deleteAll();
+    for (const state::Property* property : state::Property::all())
+        EXPECT_EQ(property->text(), fresh[property->key()]) << property->key();
 }
 
 TEST_F(SavedGame, WritesGoStraightToTheStoreAndDeletingBringsBackTheDefault) {
