@@ -42,7 +42,7 @@ Rect place(int index, int count, int columns) {
                      columns, 0);
 }
 
-auto grid(Sprites sprites, int columns, Color tint = {}) {
+auto grid(const Sprites& sprites, int columns, Color tint = {}) {
     return [=](Object& sheet) {
         for (int index = 0; const ui::Sprite& sprite : sprites) {
             kit::picture(sheet, place(index++, static_cast<int>(sprites.size()), columns).inset(2), sprite).color =
@@ -56,8 +56,7 @@ kit::HeroFigure heroWith(Object& sheet, const Rect& cell, int skin, combat::Weap
     const bool axe = weapon.kind == combat::Weapon::Kind::axe;
     DataController.칼 = axe ? 1 : weapon.level;
     DataController.도끼 = axe ? weapon.level : 0;
-    const kit::HeroFigure hero =
-        kit::heroFigure(sheet, {cell.x + std::min(cell.w * 0.4F, 60.F), cell.bottom() - 12}, zoom);
+    kit::HeroFigure hero = kit::heroFigure(sheet, {cell.x + std::min(cell.w * 0.4F, 60.F), cell.bottom() - 12}, zoom);
     showOnly(hero.skins, skin);
     for (const combat::SwingArm& arm : hero.arms) std::exchange(arm.무기.parent()->refresh, {})();
     return hero;
