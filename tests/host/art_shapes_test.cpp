@@ -84,4 +84,20 @@ TEST(ArtShapes, LateWeaponsAreGranderThanEarlyOnes) {
     }
 }
 
+TEST(ArtShapes, WeaponsAndGlovesSitWhereThePawIs) {
+    // Where the hero's paw lies on each kind of picture: a weapon's grip, a glove's middle.
+    const std::tuple<kit::art::Series, int, int, Vec2> kinds[]{
+        {kit::art::sword, 160, 320, {80, 270}},
+        {kit::art::axe, 160, 320, {80, 270}},
+        {kit::art::gloveLeft, 80, 80, {40, 40}},
+        {kit::art::gloveRight, 80, 80, {40, 40}},
+    };
+    for (const auto& [series, width, height, paw] : kinds) {
+        for (int number = series.first; number <= series.last; ++number) {
+            const host::Bitmap bitmap = host::rasterise(series(number), width, height);
+            EXPECT_GT(bitmap.row(static_cast<int>(paw.y))[static_cast<int>(paw.x)] >> 24, 200U) << series(number);
+        }
+    }
+}
+
 }  // namespace
