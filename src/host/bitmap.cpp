@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace host {
@@ -37,7 +38,7 @@ Bitmap::Row surveyRow(const Pixel* pixels, int width) {
 }  // namespace
 
 Pixel toPixel(platform::Color color) {
-    const auto level = [](float value) { return static_cast<Pixel>(std::clamp(value, 0.F, 1.F) * 255 + 0.5F); };
+    const auto level = [](float value) { return static_cast<Pixel>(std::lround(std::clamp(value, 0.F, 1.F) * 255)); };
     return premultiplied(level(color.a) << 24 | level(color.r) << 16 | level(color.g) << 8 | level(color.b));
 }
 

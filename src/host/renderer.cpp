@@ -121,8 +121,10 @@ void Renderer::collectImage(const ui::Image& image, const Affine& toCanvas, Pain
             // A backdrop gets pixels to spare, so that rounding leaves no seam beside it.
             const bool backdrop = image.box == kScreen;
             Bitmap bitmap = rasterise(image.sprite, width + (backdrop ? 3 : 0), height + (backdrop ? 5 : 0));
-            const platform::Vec2 corner{static_cast<float>((width - bitmap.width()) / 2) / zoom_,
-                                        static_cast<float>((height - bitmap.height()) / 2) / zoom_};
+            // Whole pixels of margin, so that the picture stays sharp.
+            const int left = (width - bitmap.width()) / 2;
+            const int top = (height - bitmap.height()) / 2;
+            const platform::Vec2 corner{static_cast<float>(left) / zoom_, static_cast<float>(top) / zoom_};
             return Cached{std::move(bitmap), corner};
         };
         add(cached(centred), toCanvas, paint);

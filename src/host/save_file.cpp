@@ -9,7 +9,7 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-SaveFile::SaveFile(fs::path file, platform::Store& store)
+SaveFile::SaveFile(const fs::path& file, platform::Store& store)
     : file_(fs::weakly_canonical(fs::absolute(file))), store_(store) {
     std::error_code reportedByFlush;
     fs::create_directories(file_.parent_path(), reportedByFlush);

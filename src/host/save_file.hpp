@@ -16,7 +16,7 @@ class SaveFile {
 public:
     /// Fills the store from the file, or from its backup if it is damaged. Throws if another copy of the game has the
     /// file, or if it is there but cannot be read.
-    SaveFile(std::filesystem::path file, platform::Store& store);
+    SaveFile(const std::filesystem::path& file, platform::Store& store);
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
     ~SaveFile();

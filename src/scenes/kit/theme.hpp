@@ -33,6 +33,15 @@ inline constexpr ui::Plate chosen{color::gold.withAlpha(0), 20, 6, color::gold};
 
 /// A text style, varied by chaining: `style::body.left().in(color::gold)`.
 struct Style : ui::TextStyle {
+private:
+    // Defined ahead of its callers, so that every compiler can evaluate a chain at compile time.
+    constexpr Style with(auto member, auto value) const {
+        Style varied = *this;
+        varied.*member = value;
+        return varied;
+    }
+
+public:
     constexpr Style in(Color to) const { return with(&Style::color, to); }
     constexpr Style sized(float to) const { return with(&Style::size, to); }
     constexpr Style left() const { return with(&Style::align, ui::Align::start); }
@@ -41,13 +50,6 @@ struct Style : ui::TextStyle {
     constexpr Style wrapping() const { return with(&Style::wraps, true); }
     /// For text that stands over art.
     constexpr Style outline() const { return with(&Style::outlined, true); }
-
-private:
-    constexpr Style with(auto member, auto value) const {
-        Style varied = *this;
-        varied.*member = value;
-        return varied;
-    }
 };
 
 namespace style {

@@ -33,7 +33,7 @@ combat::PetDisplay addLawn(Scene& scene) {
 
     Object& plaque = card(lawn, {12, 578, 366, 50}, plate::glass);
     ui::Text& effect = label(plaque, plaque.area().inset(6), "함께할 펫을 골라 보세요", style::body.in(color::gold));
-    const combat::PetDisplay display{petFigures(hopper, {195, 562}, 280), supportUnit(lawn, {74, 290}, 116), {effect}};
+    combat::PetDisplay display{petFigures(hopper, {195, 562}, 280), supportUnit(lawn, {74, 290}, 116), {effect}};
     // A pet steps onto the lawn as soon as it is chosen.
     lawn.refresh = [display, &vacancy] {
         vacancy.setActive(!combat::chosenPetIndex());
