@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -71,7 +72,21 @@ TEST(Assets, AMissingAssetIsAnErrorThatNamesItsFile) {
     }
 }
 
+/// Whether the picture has a colour with an alpha, as #RGBA or #RRGGBBAA, which the rasteriser misreads.
+bool hasColourWithAlpha(const std::string& svg) {
+    for (auto at = svg.find("\"#"); at != std::string::npos; at = svg.find("\"#", at + 1)) {
+        ++at;  // a colour opens the attribute; a reference to an id such as url(#fade) does not
+        std::size_t digits = 0;
+        while (at + 1 + digits < svg.size() && std::isxdigit(static_cast<unsigned char>(svg[at + 1 + digits])))
+            ++digits;
+        if ((digits == 4 || digits == 8) && svg[at + 1 + digits] == '"') return true;
+    }
+    return false;
+}
+
 TEST(Assets, TheArtIsSmallAndUsesNothingThatTheRasteriserDrops) {
+    ASSERT_TRUE(hasColourWithAlpha(R"svg(<path fill="#1E1B2E80"/>)svg"));
+    ASSERT_FALSE(hasColourWithAlpha(R"svg(<path fill="#1E1B2E" stroke="url(#fade)"/>)svg"));
     std::size_t bytes = 0;
     for (const auto& entry : fs::recursive_directory_iterator(host::assetFolder() / "art")) {
         const std::string svg = entry.is_regular_file() ? contents(entry) : "";
@@ -79,6 +94,7 @@ TEST(Assets, TheArtIsSmallAndUsesNothingThatTheRasteriserDrops) {
         for (const char* dropped : {"<text", "<use", "<pattern", "<clipPath", "<mask", "<filter", "rgba("}) {
             EXPECT_EQ(svg.find(dropped), std::string::npos) << entry.path() << dropped;
         }
+        EXPECT_FALSE(hasColourWithAlpha(svg)) << entry.path();
     }
     EXPECT_LT(bytes, 3'000'000);
 }
