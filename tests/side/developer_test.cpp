@@ -1,5 +1,6 @@
+#include <SDL_image.h>
+
 #include <filesystem>
-#include <fstream>
 #include <regex>
 
 #include "support/game_test.hpp"
@@ -192,10 +193,10 @@ TEST_F(DeveloperPanels, SpaceWritesAScreenshotInAnyScene) {
     ASSERT_FALSE(fs::is_empty(folder));
     const fs::path file = fs::directory_iterator(folder)->path();
     EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex(R"([0-2]\d-[0-5]\d-[0-6]\d\.png)"))) << file;
-    std::string head(24, 0);
-    std::ifstream(file, std::ios::binary).read(head.data(), std::ssize(head));
-    EXPECT_EQ(head.substr(1, 3), "PNG");
-    EXPECT_EQ(head.substr(16), std::string("\0\0\x02\xD0\0\0\x05\0", 8));  // 720 by 1280
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_TRUE(shot->w == 720 && shot->h == 1280);
+    SDL_FreeSurface(shot);
     EXPECT_EQ(application.lastLine, "ok");
     fs::remove_all(folder);
 }
