@@ -102,6 +102,18 @@ TEST_F(RaisingGame, ClockRaisesBothNeedsAndCareMeetsThemForFree) {
     EXPECT_EQ(data.gold, 0);
 }
 
+TEST_F(RaisingGame, ClockFollowsTheTimeScaleAndALongFrameRaisesBothNeeds) {
+    data.날짜시간 = 12;
+    enter(1, 0);
+    engine.timeScale = 0;
+    frames(600);
+    EXPECT_TRUE(sees("12시") && data.안약 == 1);
+    engine.timeScale = 45 / platform::kFrameSeconds;  // from 110 s to 155 s at once
+    frames(1);
+    engine.timeScale = 1;
+    EXPECT_TRUE(data.날짜시간 == 16 && data.안약 == 11 && data.운동 == 11);
+}
+
 TEST_F(RaisingGame, ClockResumesAtTheSavedHourAndEndsTheDay) {
     for (const auto& [saved, resumed] : {std::pair{13, 13}, {16, 16}, {25, 1}, {0, 1}, {24, 23}}) {
         data.날짜시간 = saved;
