@@ -6,9 +6,9 @@ shots=$work/shots
 mkdir "$shots"
 cd "$shots"
 start_game --developer
-xdotool key --window "$window" space
-shot() { compgen -G '[0-2][0-9]-[0-5][0-9]-[0-6][0-9].png'; }
-eventually "Space saved no screenshot" shot
+shot() { compgen -G '[0-2][0-9]-[0-5][0-9]-[0-6][0-9].png' | head -n 1; }
+press_space() { xdotool key --window "$window" space && sleep 0.2 && shot; }
+eventually "Space saved no screenshot" press_space
 file=$(shot)
 eventually "the screenshot was not finished" grep -q IEND "$file"
 [[ $(head -c 8 "$file" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "$file is no PNG"
