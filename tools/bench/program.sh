@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real program in a window of its own: tools/bench/program.sh BUILD_FOLDER
+source "$(dirname "$0")/../setup.sh"
+install_missing "${check_packages[@]}" x11-apps
 source "$(dirname "$0")/../../tests/program/window.sh"
 start_display
 
