@@ -3,7 +3,7 @@
 build_packages=(g++ cmake ninja-build pkg-config fonts-nanum libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
     libsdl2-mixer-dev libgmp-dev libsqlite3-dev libfmt-dev libcli11-dev libgtest-dev libbenchmark-dev
     nlohmann-json3-dev)
-check_packages=(clang-format xvfb xdotool xclip sqlite3 procps)
+check_packages=(clang-format xvfb xdotool xclip sqlite3 procps dbus-daemon ibus ibus-hangul)
 
 install_missing() {
     local package missing=() as_root=()

@@ -46,6 +46,25 @@ void InputField::type(std::string_view typed) {
     composing.clear();
 }
 
+// A plain key that the input method lets past a pending syllable can arrive before that syllable's own commit.
+// The syllable goes first, and its late commit is dropped. Any other text in its place is what the syllable became.
+void InputField::enter(std::string_view typed) {
+    const bool plainKey = !typed.empty() && std::ranges::all_of(typed, [](char c) { return c >= ' ' && c < 0x7F; });
+    if (!composing.empty() && plainKey) {
+        committedEarly_ = composing;
+        type(composing);
+    } else if (!committedEarly_.empty() && typed == committedEarly_) {
+        committedEarly_.clear();
+        return;
+    }
+    type(typed);
+}
+
+void InputField::compose(std::string syllable) {
+    if (!syllable.empty()) committedEarly_.clear();
+    composing = std::move(syllable);
+}
+
 void InputField::erase() {
     const std::u32string characters = platform::decodeUtf8(text);
     text = platform::encodeUtf8(characters.substr(0, characters.size() - 1));

@@ -109,7 +109,13 @@ public:
 
     /// Appends what is printable and fits.
     void type(std::string_view typed);
+    /// Text from the keyboard or the input method.
+    void enter(std::string_view typed);
+    void compose(std::string syllable);
     void erase();
+
+private:
+    std::string committedEarly_;  ///< a syllable whose commit is still on its way
 };
 
 }  // namespace ui

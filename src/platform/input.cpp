@@ -70,10 +70,10 @@ void Input::handle(Scene& scene, const Event& event) {
             if (field && field->composing.empty()) field->erase();
             return;
         case Kind::type:
-            if (field) field->type(event.text);
+            if (field) field->enter(event.text);
             return;
         case Kind::compose:
-            if (field) field->composing = event.text;
+            if (field) field->compose(event.text);
             return;
     }
 }

@@ -90,4 +90,24 @@ TEST_F(Touch, AFieldShowsTheSyllableBeingComposedAndLimitsWhatItTakes) {
     EXPECT_EQ(field.text.size(), ui::InputField::kMostCharacters);
 }
 
+TEST_F(Touch, AKeyThatOvertakesThePendingSyllableComesAfterIt) {
+    ui::InputField& field = kit::textField(scene().screen(), {0, 0, 600, 100}, "hint");
+    platform::Input& input = engine.input();
+    tap({50, 50});
+    // As the input method reports 개발자, then a switch to letters and 78, then 자 again.
+    for (const char* syllable : {"개", "발"}) {
+        input.compose(syllable);
+        input.type(syllable);
+    }
+    input.compose("자");
+    input.type("7");
+    input.compose("");
+    input.type("자");
+    input.type("8");
+    input.compose("자");
+    input.type("자");
+    frames(1);
+    EXPECT_EQ(field.text, "개발자78자");
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-# The reward code field of the real window takes Hangul from the keyboard and from the clipboard.
+# The reward code field of the real window takes Hangul from the keyboard, the clipboard and a Korean input method.
 source "$(dirname "$0")/window.sh"
 start_display
 
@@ -42,3 +42,24 @@ xdotool key --repeat 64 BackSpace
 echo "$code" >"$work/clipboard"
 paste_text
 confirm "pasted Hangul did not reach the field"
+
+# Through a Korean input method, as a player types it: 개발자 put together from its letters, then a switch to the
+# Latin keys for the digits. The method's commit of 자 arrives after the 7 that it let past.
+start_input_method() {
+    export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>>"$work/log" &
+    eventually "no session bus came up" test -s "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(<"$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    ibus-daemon --replace --panel=disable --emoji-extension=disable --config=/usr/libexec/ibus-memconf 2>>"$work/log" &
+    eventually "the input method did not start" ibus engine hangul
+    echo "IBUS_ADDRESS=$(ibus address)" >"$work/ibus" # the game reads the address from a file
+}
+start_input_method
+IBUS_ADDRESS=$work/ibus SDL_IM_MODULE=ibus open_field
+xdotool key Hangul
+xdotool type --delay 200 roqkfwk
+xdotool key --delay 0 Hangul 7 # the switch and the first digit, at once
+xdotool type --delay 200 80956
+confirm "Hangul from the input method did not reach the field"
+ibus exit
