@@ -57,6 +57,19 @@ TEST(Assets, AllThatTheCodeNamesExistAndDrawSomething) {
     }
 }
 
+TEST(Assets, EveryAssetIsUsedByTheCode) {
+    std::set<std::string> names = namedAssets();
+    for (const kit::art::Series& series : kit::art::kAllSeries) {
+        for (int number = series.first; number <= series.last; ++number) names.insert(series(number));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(host::assetFolder())) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = fs::relative(entry.path(), host::assetFolder()).replace_extension().generic_string();
+        if (name.starts_with("art/")) name.erase(0, 4);
+        EXPECT_TRUE(names.contains(name)) << name << " is drawn or recorded but nothing shows or plays it";
+    }
+}
+
 TEST(Assets, AMissingAssetIsAnErrorThatNamesItsFile) {
     const std::pair<std::function<void()>, const char*> cases[]{
         {[] { host::rasterise("icons/nothing", 10, 10); }, "art/icons/nothing.svg"},

@@ -1,6 +1,6 @@
 """Effects made of light alone. The white ones can be tinted."""
 
-from draw import CREAM, GOLD, WHITE, circle, group, linear, path, polygon, radial
+from draw import CREAM, GOLD, WHITE, group, linear, path, polygon, radial
 from icons.kit import ORANGE, YELLOW, polar, twinkle
 
 from .shapes import around, halo, shard
@@ -36,11 +36,6 @@ def _rays():
     return fade + around(16, ray) + halo(130, WHITE)
 
 
-def _ring():
-    wake = radial("wake", 0, 0, 126, (0.55, WHITE, 0), (0.8, WHITE, 0.22), (0.91, WHITE, 0.7), (1, WHITE, 0))
-    return wake + circle(0, 0, 126, "url(#wake)", 0) + circle(0, 0, 114, "none", 8, ink=WHITE)
-
-
 def _sparkle():
     cross = around(4, lambda i: path("M0 -61Q2 -16 12 -12L0 2 -12 -12Q-2 -16 0 -61Z", WHITE, 0))
     cross += around(4, lambda i: shard(22, 38, 3, WHITE), 45)
@@ -68,6 +63,5 @@ EFFECTS = {
     "sparkle": (128, _sparkle()),
     "glow": (256, halo(127, WHITE, 1)),
     "rays": (512, _rays()),
-    "ring": (256, _ring()),
     "aura": (320, _aura()),
 }
