@@ -20,9 +20,6 @@ public:
     void 총알발사();
     void 공격없애기();
 
-protected:
-    const Display& masterDisplay() const { return master_; }
-
 private:
     static constexpr int kShots = 5;
 
