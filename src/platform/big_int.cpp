@@ -14,8 +14,7 @@ static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed conversions mu
 std::optional<BigInt> BigInt::parse(std::string_view text) {
     // GMP alone would skip blanks between the digits.
     text = trimmed(text);
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    const bool negative = takeSign(text);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     BigInt result;
     mpz_set_str(result.value_, std::string(text).c_str(), 10);

@@ -51,8 +51,7 @@ std::string general(float value) {
 
 std::optional<float> parseFloat(std::string_view text) {
     text = platform::trimmed(text);
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    const bool negative = platform::takeSign(text);
     if (text.find_first_of("0123456789.") != 0) return std::nullopt;
 
     std::string plain(text);

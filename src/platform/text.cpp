@@ -22,6 +22,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+bool takeSign(std::string_view& text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    return negative;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
     for (std::size_t at = 0; at < text.size();) {
