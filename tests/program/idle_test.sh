@@ -4,11 +4,10 @@ start_display
 
 # busy SECONDS: how many hundredths of a second of processor time the game takes over that much real time.
 busy() {
-    ticks() { awk -v hertz="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 100 / hertz) }' "/proc/$game/stat"; }
     local before
-    before=$(ticks)
+    before=$(processor_time)
     sleep "$1"
-    echo $(($(ticks) - before))
+    echo $(($(processor_time) - before))
 }
 
 start_game

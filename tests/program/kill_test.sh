@@ -12,7 +12,6 @@ opened=("press 설정나오기숨기기.거래소판넬보기" "press 메뉴나�
 continuous=$(centre_of main 메뉴나오기숨기기.연속버튼 "${opened[0]}")
 trade=$(centre_of main 거래소.연속골드보석교환100 "${opened[@]}")
 
-now() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
 sql() { sqlite3 "$save" "$@"; }
 reach_hub() {
     sql "DELETE FROM prefs WHERE key = '데미지long최종'"
@@ -54,11 +53,11 @@ for ((round = 0; round < kills; ++round)); do
     # The moment of a save ties the game's clock to the wall's.
     seen=$("${activity}_clock")
     while [[ $("${activity}_clock") == "$seen" ]]; do :; done
-    zero=$(($(now) - $("${activity}_clock")))
+    zero=$(($(milliseconds) - $("${activity}_clock")))
 
     sleep "$((RANDOM % 2)).$((RANDOM % 900 + 100))"
     kill -KILL "$game"
-    played=$(($(now) - zero))
+    played=$(($(milliseconds) - zero))
     wait "$game" 2>/dev/null || true
 
     "$build/playtest" --save "$save" </dev/null 2>>"$work/log"

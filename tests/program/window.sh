@@ -48,6 +48,12 @@ stop_game() {
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
+# milliseconds: the wall clock.
+milliseconds() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
+
+# processor_time: the hundredths of a second of processor time the game has taken so far.
+processor_time() { awk -v hertz="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 100 / hertz) }' "/proc/$game/stat"; }
+
 # saved KEY: what the save file holds.
 saved() { sqlite3 -cmd '.timeout 2000' "$save" "SELECT value FROM prefs WHERE key = '$1'"; }
 is_saved() { [[ $(saved "$1") == "$2" ]]; }

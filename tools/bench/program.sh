@@ -5,15 +5,12 @@ install_missing "${check_packages[@]}" x11-apps
 source "$(dirname "$0")/../../tests/program/window.sh"
 start_display
 
-milliseconds() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
-
 # Percent of one core over ten seconds.
 load() {
-    ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
     local before
-    before=$(ticks)
+    before=$(processor_time)
     sleep 10
-    awk -v used=$(($(ticks) - before)) -v hertz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f%% of a core\n", used * 10 / hertz }'
+    awk -v used=$(($(processor_time) - before)) 'BEGIN { printf "%.1f%% of a core\n", used / 10 }'
 }
 
 # The window is black until the title has been drawn.
