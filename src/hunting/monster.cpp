@@ -21,11 +21,11 @@ constexpr int kUltraGems = 10;
 auto& data = DataController;
 Saved<int>& groundId = DataController.스테이지3몬스터넘버스테이지;
 
+}  // namespace
+
 void countTowardFever() {
     if (data.피버적용유무 == 0) data.몬스터처치횟수 += 1;
 }
-
-}  // namespace
 
 void advanceExperience(const Scene& scene) {
     if (auto* panel = scene.find<사냥시작스크립트>()) panel->사냥텍스트();

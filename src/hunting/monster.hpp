@@ -33,6 +33,9 @@ private:
     std::shared_ptr<const Texts> texts_;
 };
 
+/// A kill outside a fever brings the next fever one kill nearer.
+void countTowardFever();
+
 /// After a kill or a hit that paid experience: refreshes the hunting panel, then advances the experience track.
 void advanceExperience(const Scene& scene);
 

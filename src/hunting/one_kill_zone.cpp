@@ -3,6 +3,7 @@
 #include "combat/hit_roll.hpp"
 #include "combat/pools.hpp"
 #include "hunting/grounds.hpp"
+#include "hunting/monster.hpp"
 #include "hunting/random_backdrop.hpp"
 #include "state/conventions.hpp"
 
@@ -109,7 +110,7 @@ void onekillmonster::onFrame() {
     object().destroy();
     data.적생성딜레이 = 0;
     data.원킬존몬스터생성 = 1;
-    if (data.피버적용유무 == 0) data.몬스터처치횟수 += 1;
+    countTowardFever();
     data.몬스터경험치 += oneKillExperience();
 }
 
