@@ -82,4 +82,22 @@ TEST_F(Drawing, TheAuditFindsEachKindOfFault) {
     }
 }
 
+TEST_F(Drawing, TheAuditJudgesAPlainTextByWhatLiesBehindItsLetters) {
+    using kit::color::card;
+    stage([](Scene& scene) {
+        Object& sheet = kit::card(scene.screen(), {0, 200, 720, 600});
+        kit::label(sheet, {20, 20, 300, 40}, "dim", kit::style::body.in(kit::color::raised));
+        kit::label(sheet, {20, 100, 300, 40}, "bright", kit::style::body);
+        kit::label(sheet, {20, 180, 300, 40}, "edged", kit::style::body.in(card).outline());
+        // A popup hides what lies under it for as long as it shows.
+        kit::label(sheet, {20, 260, 300, 40}, "hidden", kit::style::body);
+        Object& popup = kit::card(scene.screen(), {0, 440, 720, 120}, {kit::color::text, 20});
+        popup.tag = "popup";
+    });
+    const std::string faults = player::auditScreen(*this);
+    EXPECT_NE(faults.find("[dim] is hard to read"), std::string::npos) << faults;
+    for (const char* fine : {"[bright]", "[edged]", "[hidden]"})
+        EXPECT_EQ(faults.find(fine), std::string::npos) << fine;
+}
+
 }  // namespace
