@@ -75,8 +75,9 @@ void buildRebirth(Scene& scene) {
     opener.setActive(done < kRebirths);
 
     const Dialog question = dialog(scene, "환생", 668);
-    addOutcome(question.body, {0, 64, 640, 170}, "icons/skull", "초기화되는 것", color::danger,
-               losses(growth::rebirth(next)));
+    // Plain danger red is too dark to read on a card.
+    addOutcome(question.body, {0, 64, 640, 170}, "icons/skull", "초기화되는 것",
+               color::danger.mixed(color::text, 0.35F), losses(growth::rebirth(next)));
     addOutcome(question.body, {0, 244, 640, 196}, "icons/star", "얻는 것", color::done, gains(next));
     label(question.body, {0, 452, 640, 80}, "골드, 보석, 무기 추가데미지, 3차 강화,\n유물과 펫은 그대로 남습니다",
           style::note.sized(24));

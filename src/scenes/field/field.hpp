@@ -9,7 +9,7 @@ namespace scenes::field {
 using namespace kit;
 
 /// The tint of a button whose price is out of reach.
-inline constexpr Color kDimmed = Color::grey(0.62F);
+inline constexpr Color kDimmed = kit::color::unaffordable;
 inline constexpr Rect kFoeBar{12, 230, 696, 46};
 /// Beside the name plate.
 inline constexpr Rect kTimeBar{272, 290, 436, 40};

@@ -45,7 +45,7 @@ Object& addMasterAura(Scene& scene) {
 
 Object& addMasterBadge(Scene& scene) {
     ui::Text& words = amount(scene.stage(), Rect::around({kHeroFeet.x - 110, kHeroFeet.y - 290}, 140, 42),
-                             "icons/crown", style::small.in(color::gold), plate::glass);
+                             "icons/crown", style::small.in(color::gold).outline(), plate::glass);
     words.text = "마스터";
     words.align = ui::Align::centre;
     words.parent()->hide();

@@ -51,7 +51,7 @@ void potionPanel(Scene& scene, Object& opener, Object& line, bool brief) {
         const BuffRow row =
             buffRow(bag.body, static_cast<int>(kind), look.potion, look.name, fmt::format("한 병에 {}분", minutes));
         Button& use = priceButton(row.root, row.action, "사용", look.potion, "");
-        use.refresh = [&use, kind] { use.color = Color::grey(hunting::potionsOwned(kind) >= 1 ? 1 : 0.62F); };
+        use.refresh = [&use, kind] { use.color = hunting::potionsOwned(kind) >= 1 ? Color{} : color::unaffordable; };
         ui::Text& clock = buffClock(clocks, look.potion, color::done);
         buttons[kind] = &use;
         wiring.counts[kind] = use.price;

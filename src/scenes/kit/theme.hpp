@@ -18,6 +18,8 @@ inline constexpr Color ticket = Color::hex(0xFF8A5B);
 inline constexpr Color rebirth = Color::hex(0xC99BFF);
 inline constexpr Color done = Color::hex(0x7BE07B);
 inline constexpr Color danger = Color::hex(0xFF6B6B);
+/// Tints a button that cannot be paid for yet: plainly dimmed, its dark caption still easy to read.
+inline constexpr Color unaffordable = Color::grey(0.74F);
 }  // namespace color
 
 namespace plate {

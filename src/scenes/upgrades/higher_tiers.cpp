@@ -163,7 +163,7 @@ void addThirdTier(Object& tab) {
     frame.addDeveloperReset(OPERATION(script, 강화2차숨기기));
 
     // A second purchase would give nothing.
-    Button& purchase = frame.purchase("열릴 때 LV 1부터 시작", Look::quiet);
+    Button& purchase = frame.purchase("열릴 때 LV 1부터 시작", Look::gem);
     purchase.onTap(OPERATION(script, 강화3차구매));
     Object& bought = stateBadge(frame.locked, purchase.box, "구매 완료");
     frame.locked.refresh = [&purchase, &bought] { showOnly({purchase, bought}, DataController.강화3차 == 0 ? 1 : 0); };
