@@ -216,4 +216,25 @@ TEST_F(Enhancements, EveryTabAndPagePassesTheAudit) {
     }
 }
 
+using LockedAgain = DeveloperTest;
+
+TEST_F(LockedAgain, TheSecondTierKeepsItsLevelButNotItsDamage) {
+    data.강화2차 = data.강화3차 = 0;
+    data.강화2차level = 25;
+    data.데미지2차 = 5'000;
+    open("강화");
+    press("강화버튼.강화2");
+    press("강화2차script.강화2차숨기기");
+    frames(1);
+    EXPECT_EQ(data.데미지2차, 0);
+    EXPECT_EQ(data.강화2차level, 25);
+    EXPECT_TRUE(canPress("강화2차script.강화2차구매"));
+    EXPECT_FALSE(canPress("강화2차script.강화버튼"));
+
+    press("강화버튼.강화3");
+    EXPECT_FALSE(canPress("강화3차.강화3차구매"));
+    press("강화3차.강화2차숨기기");
+    EXPECT_TRUE(canPress("강화3차.강화3차구매"));
+}
+
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(Exchange, ARunEndsWithTheStopButtonOrThePanel) {
 
 TEST_F(Exchange, BothTabsAreLegibleFreshAndLate) {
     for (const char* amount : {"5억원", "2000개", "20만개", "100경원", "1만마리"}) EXPECT_TRUE(sees(amount)) << amount;
+    EXPECT_TRUE(sees("현재 보스처치수: 마리"));  // no kills print as nothing
     EXPECT_EQ(player::auditScreen(*this), "");
     player::prepareLateGame();
     press("메뉴나오기숨기기.연속버튼");

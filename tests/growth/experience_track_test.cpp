@@ -1,5 +1,8 @@
 #include "growth/experience_track.hpp"
 
+#include "scenes/kit/art.hpp"
+#include "scenes/kit/effects.hpp"
+#include "scenes/kit/widgets.hpp"
 #include "support/hunt_test.hpp"
 
 namespace {
@@ -45,6 +48,66 @@ TEST_F(ExperienceTrack, AxesMultiplyTheGainAndEndAtForty) {
     }
     EXPECT_EQ(data.도끼, 40);
     EXPECT_EQ(data.신칼경험치넘버, 140);
+}
+
+}  // namespace
+
+namespace {
+
+/// The track on a picture of its own, counting the level-up effects that it makes.
+class TrackOnItsOwn : public GameTest {
+protected:
+    TrackOnItsOwn() {
+        stage([this](Scene& scene) {
+            picture = &kit::picture(scene.screen(), {}, {});
+            const Template effect = [this](Scene& where, Vec3 at) -> Object& {
+                effects.push_back(at);
+                return kit::worldObject(where, at);
+            };
+            track = &scene.attach<growth::xin칼script>({effect, *picture, kit::art::weapon});
+        });
+        effects.clear();
+    }
+    ui::Image* picture = nullptr;
+    growth::xin칼script* track = nullptr;
+    std::vector<Vec3> effects;
+    state::MainData& data = DataController;
+};
+
+TEST_F(TrackOnItsOwn, WeaponsOutsideTheirRowsStillFollowTheRules) {
+    // sword, axe before; sword, axe and levels gained after one passing check
+    const std::array<int, 5> cases[]{{35, 0, 2, 0, 1},  {30, 0, 2, 0, 1},  {-3, 0, -2, 0, 1}, {0, 0, 1, 0, 1},
+                                     {5, -1, 5, -1, 0}, {0, 39, 0, 40, 1}, {0, 40, 0, 40, 0}, {0, 52, 0, 52, 0}};
+    for (const auto& [sword, axe, swordAfter, axeAfter, levels] : cases) {
+        SCOPED_TRACE(testing::Message() << sword << " " << axe);
+        data.칼 = sword;
+        data.도끼 = axe;
+        data.신칼경험치넘버 = 5;
+        data.몬스터경험치 = data.신칼경험치 = 1'000;
+        effects.clear();
+        track->경험치최종();
+        EXPECT_EQ(data.칼, swordAfter);
+        EXPECT_EQ(data.도끼, axeAfter);
+        EXPECT_EQ(data.신칼경험치넘버, 5 + levels);
+        EXPECT_EQ(data.신칼경험치 > 1'000, axe >= 0);  // the threshold grows even at the last axe
+        EXPECT_EQ(effects, std::vector<Vec3>(levels, state::kRewardPoint));
+    }
+}
+
+TEST_F(TrackOnItsOwn, TheAxeOverridesTheSwordAndAWeaponWithNoPictureLeavesTheLast) {
+    using kit::art::axe;
+    using kit::art::sword;
+    const std::tuple<int, int, ui::Sprite, float> cases[]{
+        {7, 0, sword(7), -90}, {7, 1, axe(1), -40},   {0, 39, axe(39), -40}, {0, 40, axe(40), -40},
+        {0, 41, axe(40), -40}, {31, 0, axe(40), -40}, {0, 0, axe(40), -40},  {30, -2, sword(30), -90},
+    };
+    for (const auto& [held, axeLevel, sprite, rotation] : cases) {
+        data.칼 = held;
+        data.도끼 = axeLevel;
+        track->이미지나오기();
+        EXPECT_EQ(picture->sprite, sprite) << held << " " << axeLevel;
+        EXPECT_EQ(picture->rotation, rotation) << held << " " << axeLevel;
+    }
 }
 
 }  // namespace

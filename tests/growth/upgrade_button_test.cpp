@@ -35,6 +35,26 @@ TEST_F(FirstTierRows, EachRowChargesItsPriceAndRefusesOneShort) {
     EXPECT_EQ(platform::store().getInt("강화_level"), 6);  // critical damage does not count
 }
 
+TEST_F(FirstTierRows, AFreshPanelShowsNoGainYetAndAChanceRunOutlastsItsShortage) {
+    for (const char* text : {"1(+0)\n비용 2원", "\n1% ->1.5% (+0.5%)", "\n1 % ->1.5% (+0.5%)", "1초\n",
+                             "연속강화\n강화이후 중지를 눌러주세요"})
+        EXPECT_TRUE(sees(text)) << text;
+    data.gold = 2;
+    press("UpgradeButton.일반데미지");
+    EXPECT_TRUE(sees("1(+40)\n비용 2원"));
+
+    // Unlike the gold rows, a chance row that cannot be paid for leaves the run on.
+    data.보석 = 99;
+    press("기본데미지연속강화.치명타확률자동시작");
+    frames(3);
+    EXPECT_EQ(data.일반데미지자동여부, 4);
+    EXPECT_EQ(data.보석, 99);
+    EXPECT_TRUE(sees("재료가 부족합니다"));
+    data.보석 = 100;
+    frames(1);
+    EXPECT_EQ(data.치명타, 1.5F);
+}
+
 TEST_F(FirstTierRows, AContinuousRunBuysOnceAFrameUntilTheGoldRunsOut) {
     data.gold = 2 + 2 + 82;
     press("기본데미지연속강화.자동시작");
