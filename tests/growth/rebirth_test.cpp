@@ -75,4 +75,24 @@ TEST_F(Rebirths, OneGemShortOrDecliningChangesNothing) {
     EXPECT_EQ(data.환생횟수, 4);
 }
 
+TEST_F(Rebirths, OnlyTheNextRebirthIsOfferedAndNoneAfterTheLast) {
+    for (const int done : {0, 5, 10, 11, 12}) {
+        SCOPED_TRACE(done);
+        data.환생횟수 = done;
+        open("환생");
+        EXPECT_EQ(sees("MAX"), done >= 11);
+        EXPECT_EQ(canPress("환생.판넬열기"), done <= 10);
+        if (done <= 10) {
+            EXPECT_TRUE(sees(fmt::format("{}개", done + 1)));
+            press("환생.판넬열기");
+        } else {
+            run("환생.판넬열기");  // the panel itself, for all that it has no opener now
+        }
+        EXPECT_TRUE(sees(fmt::format("<{}번째> 환생 하시겠습니까?", done + 1)));
+        EXPECT_EQ(canPress("환생.판넬닫기"), done <= 10);
+        for (int number = 1; number <= 11; ++number)
+            EXPECT_EQ(canPress(fmt::format("환생.환생하기{}", number)), number == done + 1) << number;
+    }
+}
+
 }  // namespace
