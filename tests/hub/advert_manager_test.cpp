@@ -125,6 +125,9 @@ TEST_P(AdvertOffers, AnAdvertThatIsSkippedOrFailsPaysNothingAndItsCoverCloses) {
         EXPECT_EQ(shares(), kNoBuffs);
         EXPECT_EQ(data.광고보기, 0);
         EXPECT_EQ(application.lastLine.empty(), ending == Ending::skipped || GetParam().manager == "New");
+        if (ending == Ending::loadFails && !application.lastLine.empty()) {
+            EXPECT_EQ(application.lastLine, "Error showing Ad Unit Rewarded_Android: NO_FILL - as scripted");
+        }
         EXPECT_EQ(player::auditScreen(*this), "");
         press(named("Loadingpanelclose"));
         EXPECT_FALSE(sees(words));
