@@ -22,6 +22,21 @@ protected:
     using Gains = std::pair<BigInt, BigInt>;
 };
 
+using FirstKill = HuntTest;
+
+TEST_F(FirstKill, TakesTheFirstLevelOnTheHuntingGround) {
+    enter("사냥터설명.사냥터1");
+    standStill();
+    ASSERT_EQ(data.신칼경험치넘버, 1);
+    kill();
+    EXPECT_GE(data.몬스터경험치, 1);
+    EXPECT_EQ(data.칼, 2);
+    EXPECT_EQ(data.신칼경험치넘버, 2);
+    EXPECT_EQ(data.신칼데미지, 100);
+    EXPECT_EQ(data.신칼경험치, 96);
+    EXPECT_TRUE(sees("LEVEL UP!") && seesPicture(kit::art::sword(2)));
+}
+
 TEST_F(ExperienceTrack, SwordsRiseOneLevelACheckAndGoRoundFromTheSecond) {
     for (int level = 2; level <= 10; ++level) step();
     EXPECT_EQ(data.신칼경험치, 856);
