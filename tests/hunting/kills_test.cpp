@@ -28,6 +28,27 @@ TEST_F(Kills, PayGoldGemsAndExperienceWithThePetsShares) {
     EXPECT_EQ(data.gold, 39'604'980'107);
 }
 
+TEST_F(Kills, PaySwordExperienceAndGemsByTheGroundsBandAndTheBuffs) {
+    // The advert and the potion multiply only together, and only while one of them runs.
+    for (const auto& [selector, advert, potion, doubler, pet, santa, experience, gems] :
+         {std::tuple{"사냥터1026", true, false, 1, 1, 2, 22, 6}, {"z사냥터2101", true, true, 2, 0, 1, 150, 3}}) {
+        SCOPED_TRACE(selector);
+        enter(std::string("사냥터설명.") + selector);
+        standStill();
+        data.광고칼경험치5배시간 = advert ? 100.F : 0.F;
+        data.칼경험치5배시간 = potion ? 100.F : 0.F;
+        data.업그레이드펫칼경험치2배 = doubler;
+        data.펫칼경험치 = data.펫보석 = pet;
+        data.업그레이드펫보석2배 = pet + 1;
+        data코스튬script.산타경험치 = santa;
+        data.몬스터경험치 = data.보석 = 0;
+        data.신칼경험치 = 1'000'000;
+        kill();
+        EXPECT_EQ(data.몬스터경험치, experience);
+        EXPECT_EQ(data.보석, gems);
+    }
+}
+
 TEST_F(Kills, DropGemsAndTicketsAsOftenAsTheirChancesSay) {
     enter("사냥터설명.사냥터29");
     standStill();
