@@ -204,3 +204,41 @@ TEST_F(FinalBoss, AWatchedAdvertDoublesTheTitlesChanceForThatVisit) {
 }
 
 }  // namespace
+
+namespace {
+
+using Lairs = LairTest;
+
+TEST_F(Lairs, ATouchOfAnyOtherTagStillRunsEachMonstersChecks) {
+    const auto touch = [this](std::string_view sceneName, const std::function<void()>& arrange) {
+        SCOPED_TRACE(sceneName);
+        data.보스티켓 = 100'000;
+        data.환생보석 = 1;
+        open(sceneName);
+        if (canPress("최종보스.입장하기")) press("최종보스.입장하기");
+        standStill();
+        arrange();
+        kit::hitObject()(scene(), state::kStrikePoint).tag = "Untagged";
+        frames(1);
+    };
+    touch("BOSS2", [this] {
+        data.최종보스피1 = 0;
+        data.최종보스피2 = 5;
+    });
+    EXPECT_EQ(data.최종보스피2, 4);
+    EXPECT_EQ(data.최종보스피1, kFinalBossBar);
+
+    touch("BOSS3", [] { data히든던전.히든몬스터hp = 0; });
+    EXPECT_EQ(data히든던전.히든스테이지클리어[1], 1);
+
+    BigInt level, hitPoints;
+    touch("경험치던전", [this, &level, &hitPoints] {
+        level = data.신칼경험치넘버;
+        hitPoints = data.일반몬스터hp;
+        data.몬스터경험치 = data.신칼경험치;
+    });
+    EXPECT_EQ(data.일반몬스터hp, hitPoints);
+    EXPECT_EQ(data.신칼경험치넘버, level + 1);
+}
+
+}  // namespace

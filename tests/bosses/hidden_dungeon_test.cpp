@@ -1,5 +1,6 @@
 #include "bosses/hidden_hits.hpp"
 #include "combat/hit_objects.hpp"
+#include "combat/meteor.hpp"
 #include "support/lair_test.hpp"
 
 namespace {
@@ -151,6 +152,28 @@ TEST_F(HiddenDungeon, AnAxeAboveItsCapTakesOffBothNumbersThatItShows) {
         EXPECT_EQ(dealt(&히든hitdamage::보스데미지, data.보스몬스터hp), cap);
     }
     EXPECT_TRUE(sees("9,000,000,000,000,000,002"));
+}
+
+TEST_F(HiddenDungeon, EveryOtherMeteorHitAtTheTopRelicLevelCastsAnExtraMeteorIfAutoHuntAndMpAllow) {
+    data2.메테오딜레이 = -1000;  // the relic casts nothing on its own
+    data2.메테오mp소모 = 10;
+    data2.메테오mp회복률 = 0;
+    data2.메테오maxmp = 1000;
+    const auto meteors = [this] { return scene().findAll<combat::meteoscript>().size(); };
+    const std::tuple<int, int, float, std::size_t> rows[]{{3, 1, 100, 1}, {2, 1, 100, 0}, {1, 1, 100, 0},
+                                                          {3, 0, 100, 0}, {3, 1, 39, 0},  {3, 1, 40, 1}};
+    for (const auto& [level, autoHunt, mp, cast] : rows) {
+        SCOPED_TRACE(fmt::format("level {}, auto-hunt {}, {} MP", level, autoHunt, mp));
+        data2.메테오보유여부 = level;
+        DataController.신자동사냥 = autoHunt;
+        const std::size_t before = meteors();
+        data2.메테오valuemp = mp;
+        for (int hit = 0; hit < 2; ++hit) scene().find<히든hitdamage>()->최종보스메테오데미지();
+        wait(0.55);
+        EXPECT_EQ(meteors() - before, cast);
+        EXPECT_NEAR(data2.메테오valuemp, mp + 0.55F - (cast ? 40 : 0), 0.05);
+        wait(3);  // the meteors are gone
+    }
 }
 
 TEST_F(HiddenDungeon, ItsOtherHitsSpareTheUltraTiersAndSoundDifferently) {

@@ -262,3 +262,12 @@ TEST_F(BossRaceForDevelopers, TheFloorTestRunsOnCreditAndNeverEnds) {
 }
 
 }  // namespace
+
+TEST_F(BossRace, AnEmptyGoldRewardShowsNoDigits) {
+    data.보스티켓 = 10;
+    startIdle(0);
+    data.보스몬스터골드보상 = 0;
+    press("나오기숨기기.나오기버튼", "층 보상");
+    frames(1);
+    EXPECT_TRUE(sees("골드보상: 원\n"));
+}
