@@ -112,6 +112,18 @@ TEST_F(BossRace, TheStopButtonMakesTheRunTheLast) {
     EXPECT_EQ(data.보스티켓, 90);
 }
 
+TEST_F(BossRace, AFloorChosenDuringASingleRunMakesItContinuousFromThere) {
+    data.보스티켓 = 110;
+    startIdle(0);
+    tap("보스판넬열기");
+    tap("백층선택");
+    tap("보스판넬닫기");
+    waitForTimeOut();
+    EXPECT_EQ(data.보스티켓, 0);
+    EXPECT_EQ(floorNow, 100);
+    EXPECT_TRUE(data.보스진입여부 == 1 && sees("연속입장 <작동>"));
+}
+
 TEST_F(BossRace, ThePanelRefusesWithoutTicketsOrAxeAndHasNoTestButton) {
     data.보스티켓 = 9;
     open("BOSS");
