@@ -123,8 +123,7 @@ TEST_F(HubDoors, EachDungeonButtonShowsTheCooldownItsOwnWay) {
     press("메인스크립트.경험치던전버튼");
     EXPECT_EQ(scene().name(), "main");
     EXPECT_FALSE(sees("잠시만 기다려주세요!"));
-    wait(1.1);
-    EXPECT_LT(data.경험치던전시간, 0);
+    ASSERT_TRUE(waitUntil([] { return data.경험치던전시간 < 0; }));
     EXPECT_EQ(caption(hub).text, "0초") << "until the next refresh";
     wait(0.5);
     EXPECT_EQ(caption(hub).text, "경험치\n던전");
