@@ -74,6 +74,25 @@ TEST_F(Catalogue, ALockedTabCannotBePressed) {
     EXPECT_TRUE(canPress("사냥선택.초극각성버튼"));
 }
 
+TEST_F(Catalogue, ATabShowsOnlyItsGroundsAndAFixedTabKeepsTheUltraCoefficient) {
+    data.도끼 = 10;
+    open("사냥터판넬");
+    openTab(4);
+    openTab(1);
+    EXPECT_TRUE(canPress("사냥터설명.사냥터1001"));
+    EXPECT_FALSE(canPress("사냥터설명.사냥터5") || canPress("사냥터설명.z사냥터2001"));
+    // The hard tab leaves the coefficient of the last ultra tab, 3, for the next ultra choice.
+    run("사냥터설명.a초극하드스테이지", "1");
+    EXPECT_EQ(data.초극하드일반몬스터hp저장, big("53152397423764224000"));
+
+    // The menu swaps the two rows of tabs, and the third press is the first again.
+    for (const bool secondRow : {true, false, true}) {
+        press("사냥선택.메뉴열기");
+        EXPECT_EQ(canPress("사냥선택.초극각성버튼"), secondRow);
+        EXPECT_EQ(canPress("사냥선택.노말버튼"), !secondRow);
+    }
+}
+
 TEST_F(Catalogue, DescribesEachTier) {
     open("사냥터판넬");
     EXPECT_TRUE(sees("HP: 50\n보상골드: 50원\n보석획득확률: 1%\n칼경험치 +1\n보스티켓 1%") &&
