@@ -96,6 +96,18 @@ TEST_F(Kills, TheHundredthStartsTenSecondsOfFever) {
     EXPECT_FALSE(seesPicture("backdrops/fever"));
 }
 
+TEST_F(Kills, APetTakesItsBonusOffTheKillsThatFillTheFeverGauge) {
+    data.펫현재 = 3;
+    enter("사냥터설명.사냥터50");
+    standStill();
+    for (int round = 0; round < 89; ++round) kill();
+    frames(1);
+    EXPECT_EQ(data.피버적용유무, 0);
+    kill();
+    frames(1);
+    EXPECT_EQ(data.피버적용유무, 1);
+}
+
 TEST_F(Kills, TheEventMonsterLeadsBackToTheRememberedGround) {
     data.스테이지3몬스터넘버스테이지 = 10'000;
     data.스테이지기억 = 7;
