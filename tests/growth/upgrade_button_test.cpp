@@ -57,13 +57,16 @@ TEST_F(FirstTierRows, AFreshPanelShowsNoGainYetAndAChanceRunOutlastsItsShortage)
 
 TEST_F(FirstTierRows, AContinuousRunBuysOnceAFrameUntilTheGoldRunsOut) {
     data.gold = 2 + 2 + 82;
+    EXPECT_FALSE(canPress("기본데미지연속강화.자동정지")) << "nothing runs that it could stop";
     press("기본데미지연속강화.자동시작");
     frames(2);
     EXPECT_TRUE(sees("기본공격력 강화\n누적강화비용: 86 (3회)"));
+    EXPECT_TRUE(canPress("기본데미지연속강화.자동정지"));
     frames(1);
     EXPECT_EQ(data.데미지, 121);
     EXPECT_EQ(data.일반데미지자동여부, 0);
     EXPECT_TRUE(sees("부족") && sees("연속강화\n강화이후 중지를 눌러주세요"));
+    EXPECT_FALSE(canPress("기본데미지연속강화.자동정지"));
 }
 
 TEST_F(FirstTierRows, RunsStopAtTheCapAndTheRowTurnsToMax) {
