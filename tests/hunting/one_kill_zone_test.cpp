@@ -66,4 +66,18 @@ TEST_F(OneKillZone, LeavingRemovesTheMonsterUnpaid) {
     }
 }
 
+TEST_F(OneKillZone, AMonsterFelledInTheFrameOfLeavingIsStillPaidOnce) {
+    enter();
+    const BigInt gold = data.gold;
+    const BigInt pay = hunting::oneKillPay(data.일반몬스터골드보상);
+    const std::int64_t kills = data.몬스터처치횟수;
+    data.일반몬스터hp = 0;
+    press("원킬존사냥터.원킬사냥종료");
+    EXPECT_EQ(data.gold, gold + pay);
+    EXPECT_EQ(data.몬스터처치횟수, kills + 1);
+    wait(2);
+    EXPECT_EQ(monsters(), 0);
+    EXPECT_EQ(data.gold, gold + pay);
+}
+
 }  // namespace
