@@ -76,6 +76,27 @@ TEST_F(StageBoss, TheObjectLineTellsOnlyOfTheLastKill) {
     EXPECT_FALSE(reads("X 1"));
 }
 
+TEST_F(StageBoss, TheClaimDoublesWithEachStageUpToTheLast) {
+    struct Case {
+        int stage;
+        bool advert;
+        int gold;
+    };
+    for (const auto [stage, advert, gold] : {Case{1, false, 100}, Case{20, true, 5 * 52'428'800}}) {
+        data.스테이지 = stage;
+        data.보스티켓 = 1;
+        data.광고골드획득5배시간 = advert ? 100 : 0;
+        enterField();
+        run(kSummon);
+        strike(BigInt::power(10, 12));
+        data.gold = data.보석 = 0;
+        run(kClaim);
+        EXPECT_EQ(data.gold, gold) << stage;
+        EXPECT_EQ(data.보석, stage);
+        EXPECT_TRUE(reads(fmt::format("+{}원", gold))) << stage;
+    }
+}
+
 TEST_F(StageBoss, AClaimOutsideTheTwentyStagesPaysNothingAndLeavesThePanel) {
     data.스테이지 = 4;
     data.보스티켓 = 1;
