@@ -49,6 +49,17 @@ TEST_F(Kills, PaySwordExperienceAndGemsByTheGroundsBandAndTheBuffs) {
     }
 }
 
+TEST_F(Kills, ShowAGoldOfNothingAsNoDigitsAtAll) {
+    data.일반몬스터골드보상저장 = 0;
+    open("사냥터");
+    standStill();
+    data.gold = 5;
+    kill();
+    EXPECT_TRUE(sees("+원"));
+    EXPECT_FALSE(sees("+0원"));
+    EXPECT_EQ(data.gold, 5);
+}
+
 TEST_F(Kills, DropGemsAndTicketsAsOftenAsTheirChancesSay) {
     enter("사냥터설명.사냥터29");
     standStill();
