@@ -68,4 +68,32 @@ TEST_F(RelicPanel, DrawsImproveWhatTheyTellAndRefundAtTheLimits) {
         EXPECT_NEAR(seen[result], kDraws / 6, 50) << result;
 }
 
+TEST_F(RelicPanel, TellsTheBaseValuesAndRefusesADrawOneGemShortOrAtANegativeLevel) {
+    open("유물");
+    EXPECT_TRUE(
+        sees("\n발사딜레이: 3초 (-0.0초)\nMAX MP: 100 (+0)\n초당 MP회복률: 1 (+0)\nMP소모: 20 (-0)\n"
+             "히트시 추가골드획득: +원\n(추가골드획득 = 추가골드획득 * LV)\n\n꽝 당첨: 0번\n"));
+
+    data2.메테오보유여부 = 1;
+    data2.메테오mp회복률 = 0.3F;
+    data2.메테오골드획득 = 1'234;
+    data.보석 = 49'999;
+    frames(1);
+    EXPECT_TRUE(sees("초당 MP회복률: 1 (+0.3)"));
+    EXPECT_TRUE(sees("히트시 추가골드획득: +1,234원"));
+    auto before = savedGame();
+    press(kDraw);
+    EXPECT_EQ(savedGame(), before);
+    EXPECT_TRUE(sees("재료가 부족합니다"));
+
+    // A level below 0, which only the developer's controls can write, buys and draws nothing and tells nothing.
+    data2.메테오보유여부 = -1;
+    data.보석 = 50'000;
+    wait(1);
+    before = savedGame();
+    press(kDraw);
+    EXPECT_EQ(savedGame(), before);
+    EXPECT_FALSE(sees("재료가 부족합니다"));
+}
+
 }  // namespace
