@@ -166,6 +166,24 @@ TEST_F(Costumes, TwoUltraKillsInAHundredDropAPiece) {
     EXPECT_NEAR(data.의상조각.get().toInt(), 60, 22);
 }
 
+TEST_F(Costumes, TheSantaPanelWearsAndTakesOffAndReadsAStrayFlagAsOff) {
+    open("코스튬2");
+    press("산타코스튬.산타장착");
+    EXPECT_EQ(outfit.산타장착여부, 1);
+    EXPECT_EQ(outfit.산타번호, 1);
+    EXPECT_TRUE(worn("hero/santa"));
+    press("산타코스튬.산타벗기");
+    EXPECT_EQ(outfit.산타장착여부, 0);
+    EXPECT_EQ(outfit.산타번호, 1) << "only unequip-all clears it";
+    EXPECT_FALSE(worn("hero/santa"));
+    EXPECT_TRUE(canPress("산타코스튬.산타장착"));
+
+    outfit.산타장착여부 = 2;
+    open("코스튬2");
+    EXPECT_EQ(outfit.산타장착여부, 0);
+    EXPECT_TRUE(canPress("산타코스튬.산타장착"));
+}
+
 using CostumeTools = DeveloperTest;
 
 TEST_F(CostumeTools, OnlyADeveloperRaisesTheBonuses) {
