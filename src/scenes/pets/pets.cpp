@@ -1,5 +1,7 @@
 #include "scenes/kit/pets.hpp"
 
+#include <memory>
+
 #include "combat/pools.hpp"
 #include "platform/engine.hpp"
 #include "scenes/kit/motion.hpp"
@@ -95,11 +97,18 @@ void addList(Scene& scene, const Roster& roster) {
     });
     list.설명(0);
 
+    // A ring shows whose details are open.
+    auto viewed = std::make_shared<int>(0);
     Animator& hop = scene.find<wardrobe::애니메이션>()->펫;
     for (int index = 0; index < combat::kPets; ++index) {
         const pets::Entry& entry = roster.entries.at(index);
         const wardrobe::PetOffer& offer = kPetOffers.at(index);
-        entry.view.onTap(platform::makeOperation(list, offer.details, [index](auto& owner) { owner.설명(index); }));
+        Object& ring = card(entry.view, {5, 5, 150, 106}, {color::text.withAlpha(0), 16, 4, color::text});
+        entry.view.refresh = [&ring, viewed, index] { ring.setActive(*viewed == index); };
+        entry.view.onTap(platform::makeOperation(list, offer.details, [index, viewed](auto& owner) {
+            owner.설명(index);
+            *viewed = index;
+        }));
         entry.select.onTap(platform::makeOperation(list, offer.select, [index, &hop](auto& owner) {
             owner.장착(index);
             hop.setTrigger("hop");
