@@ -121,9 +121,10 @@ BigInt HitResolver::meteorStrike(bool feverCounts, Vec3 goldAt, bool plainSound)
 }
 
 int HitResolver::chipExperienceMonster() {
+    const int roll = random().between(1, 10);
     DataController.일반몬스터hp -= 1;
     instantiate(w_.이벤트데미지이펙트, kStrikePoint);
-    return random().between(1, 10);
+    return roll;
 }
 
 ui::Text& HitResolver::gainExperience(const BigInt& amount, const Template& text) {

@@ -1,6 +1,19 @@
 #include "combat/swing.hpp"
 
 namespace combat {
+namespace {
+
+/// The swords and the axes are watched apart: each by its own level, whatever the other one says.
+std::vector<Weapon> watchedLevels() {
+    std::vector<Weapon> weapons;
+    const int sword = DataController.칼.get().toInt();
+    if (sword >= 1 && sword <= kSwords) weapons.push_back({Weapon::Kind::sword, sword});
+    const int axe = DataController.도끼.get().toInt();
+    if (axe >= 1 && axe <= kWatchedAxes) weapons.push_back({Weapon::Kind::axe, axe});
+    return weapons;
+}
+
+}  // namespace
 
 void SwingArm::requestSwing(float speed) const {
     anim.setFloat("swordspeed", speed);
@@ -8,18 +21,21 @@ void SwingArm::requestSwing(float speed) const {
 }
 
 bool SwingArm::watch(WeaponSprites sprites) const {
-    const auto weapon = weaponInHand();
-    if (!weapon || !weapon->watched() || anim.state() != weapon->swingState()) return false;
-    if (anim.normalisedTime() < 1) {
+    bool due = false;
+    for (const Weapon& weapon : watchedLevels()) {
+        if (anim.state() != weapon.swingState()) continue;
+        if (anim.normalisedTime() >= 1) {
+            anim.setTrigger("idle");
+            if (DataController.신자동사냥 == 0) {
+                무기.sprite = sprites(weapon);
+                weapon.restIn(무기);
+            }
+            continue;
+        }
         무기.sprite.clear();
-        return anim.normalisedTime() < 0.1F;
+        due = due || anim.normalisedTime() < 0.1F;
     }
-    anim.setTrigger("idle");
-    if (DataController.신자동사냥 == 0) {
-        무기.sprite = sprites(*weapon);
-        weapon->restIn(무기);
-    }
-    return false;
+    return due;
 }
 
 }  // namespace combat

@@ -11,7 +11,8 @@ struct SwingArm {
     ui::Image& 무기;
 
     void requestSwing(float speed) const;
-    /// One look at the swing of the weapon in hand: hides the weapon while it plays and puts it back at its end.
+    /// One look at the swing of the saved sword or axe that plays: hides the weapon while it plays and puts it back at
+    /// its end.
     /// True in the swing's first tenth, when the hit object is due.
     [[nodiscard]] bool watch(WeaponSprites sprites) const;
 };
