@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "combat/final_damage.hpp"
+#include "combat/ground_ids.hpp"
 #include "combat/hit_resolver.hpp"
 #include "combat/hit_sounds.hpp"
 #include "combat/pet_effects.hpp"
@@ -11,6 +12,9 @@
 namespace {
 
 using combat::hitdamage;
+
+constexpr int kUltra = combat::kUltraGround;
+constexpr int kNone = combat::kNoGround;
 
 class Hits : public HuntTest {
 protected:
@@ -36,6 +40,58 @@ TEST_F(Hits, KindsComeAsOftenAsTheChancesSay) {
     for (int hit = 0; hit < 100'000; ++hit) ++counts[combat::rollHitKind(engine.random())];
     EXPECT_NEAR(counts[combat::HitKind::normal], 49'000, 500);
     EXPECT_NEAR(counts[combat::HitKind::doubleAttack], 26'010, 500);
+}
+
+TEST_F(Hits, AChanceCountsWhenItReachesItsDrawAndTheDoubleIsTriedOnlyAfterACritical) {
+    const struct {
+        float critical, doubled;  ///< added to the draws
+        int dealt;
+    } cases[]{{0, 0, 20'002}, {0, -0.5F, 2'000}, {-0.5F, 0, 200}, {-0.5F, 100, 200}, {0.5F, 0.5F, 20'002}};
+    for (const auto& [critical, doubled, expected] : cases) {
+        platform::Random peek = engine.random();
+        data.치명타 = static_cast<float>(peek.between(0, 99)) + critical;
+        data.더블어택확률 = static_cast<float>(peek.between(0, 99)) + doubled;
+        EXPECT_EQ(dealt(&hitdamage::히트데미지, data.일반몬스터hp), expected) << critical << ' ' << doubled;
+    }
+}
+
+TEST_F(Hits, AnAxeDoubleAttackIsHeldAtItsCeiling) {
+    data.도끼 = 1;
+    data.치명타 = data.더블어택확률 = 100;
+    data코스튬script.산타데미지 = 1;
+    constexpr std::int64_t kCeiling = 9'000'000'000'000'000'000;
+    for (const BigInt& base : {BigInt(kCeiling), BigInt(kCeiling) + 1, BigInt(-1)}) {
+        data.더블어택데미지long최종 = base;
+        EXPECT_EQ(dealt(&hitdamage::히트데미지, data.일반몬스터hp), kCeiling) << base;
+    }
+    EXPECT_TRUE(sees("9,000,000,000,000,000,000"));
+}
+
+TEST_F(Hits, OnAGroundWoundTheMonstersItsTierSaysAndOnlyWithSoundOnAskForASound) {
+    const struct {
+        int ground, ultra;
+        BigInt field, towering;  ///< taken off each
+        bool sounded;
+    } cases[]{{5, 0, 200, 0, true},
+              {5, 1, 200, 200, true},
+              {kUltra, 1, 0, 200, true},
+              {kUltra, 0, 0, 0, true},
+              {kNone, 1, 0, 0, false}};
+    for (const auto& [ground, ultra, field, towering, sounded] : cases) {
+        data.스테이지3몬스터넘버스테이지 = ground;
+        data.초극하드스테이지 = ultra;
+        data.기본어택사운드 = 0;
+        const BigInt before = data.초극하드일반몬스터hp;
+        EXPECT_EQ(dealt(&hitdamage::히트데미지, data.일반몬스터hp), field) << ground << ' ' << ultra;
+        EXPECT_EQ(before - data.초극하드일반몬스터hp, towering) << ground << ' ' << ultra;
+        EXPECT_EQ(data.기본어택사운드, sounded ? 1 : 0) << ground;
+    }
+    data.스테이지3몬스터넘버스테이지 = 5;
+    data.사운드여부 = 0;
+    data.치명타 = data.더블어택확률 = 100;
+    dealt(&hitdamage::보스데미지, data.보스몬스터hp);
+    dealt(&hitdamage::이벤트데미지, data.일반몬스터hp);
+    EXPECT_EQ(data.기본어택사운드 + data.치명타사운드 + data.더블어택사운드, 0);
 }
 
 TEST_F(Hits, TakeTheirKindsValueTimesBuffsAndCostumeOffTheirOwnTarget) {
@@ -203,6 +259,36 @@ TEST_F(FinalDamage, CapsStatsAndRecordsEachCondition) {
     EXPECT_EQ(data.데미지, combat::kStatCap);
     EXPECT_EQ(data.치명타데미지, combat::kStatCap);
     EXPECT_EQ(data.데미지long2차, 12'000'000'000);
+}
+
+TEST_F(FinalDamage, TheChanceMultiplierIsTheirTruncatedSumAndNeverTwo) {
+    data.데미지 = 10;
+    data.데미지2차 = 2;
+    data.신칼데미지 = 1;
+    for (const auto& [double_, critical, multiplier] :
+         {std::tuple{1.F, 1.F, 1}, {50.F, 50.F, 3}, {49.9F, 50.F, 1}, {150.F, 150.F, 5}, {-100.F, -100.F, 0}}) {
+        data.더블어택확률 = double_;
+        data.치명타 = critical;
+        combat::recomputeDamage();
+        EXPECT_EQ(data.강화2차확률추가데미지, multiplier) << double_ << ' ' << critical;
+        EXPECT_EQ(data.데미지long2차, 2 * multiplier);
+        EXPECT_EQ(data.데미지long최종, 13 * multiplier + 1) << double_ << ' ' << critical;
+    }
+}
+
+TEST_F(FinalDamage, AStatOrChanceJustBelowItsCeilingIsLeftAlone) {
+    data.데미지 = data.치명타데미지 = 1'999'999'999;
+    data.더블어택데미지 = data.데미지2차 = 1'999'999'999;
+    data.더블어택확률 = data.치명타 = 199.9F;
+    combat::recomputeDamage();
+    for (int condition = 1; condition <= 6; ++condition) EXPECT_EQ(data.강화3차조건[condition], 0) << condition;
+    EXPECT_EQ(data.데미지, 1'999'999'999);
+    EXPECT_EQ(data.더블어택확률배수, 1);
+
+    data.데미지 = combat::kStatCap;
+    combat::recomputeDamage();
+    EXPECT_EQ(data.데미지, combat::kStatCap);
+    EXPECT_EQ(data.강화3차조건[1], 1);
 }
 
 TEST_F(FinalDamage, APetReplacesTheLastOnesEffectsAndNoPetLeavesThem) {
