@@ -184,6 +184,24 @@ TEST_F(Costumes, TheSantaPanelWearsAndTakesOffAndReadsAStrayFlagAsOff) {
     EXPECT_TRUE(canPress("산타코스튬.산타장착"));
 }
 
+TEST_F(Costumes, ThePreviewSwingsAtTheHuntSpeedAloneWithoutTheCostumeBonus) {
+    const auto swingFrames = [this](float speed, int bonus) {
+        data.신자동사냥속도 = speed;
+        outfit.산타공격속도 = bonus;
+        open("코스튬2");
+        press("주인공코스튬.tap");
+        int frames = 0;
+        while (swinging() && frames < 600) {
+            this->frames(1);
+            ++frames;
+        }
+        return frames;
+    };
+    const int plain = swingFrames(2, 1);
+    EXPECT_EQ(swingFrames(2, 40), plain);
+    EXPECT_LT(swingFrames(6, 1), plain) << "the hunt speed does set it";
+}
+
 using CostumeTools = DeveloperTest;
 
 TEST_F(CostumeTools, OnlyADeveloperRaisesTheBonuses) {
