@@ -12,22 +12,26 @@ void Pool::grow(Scene& scene) {
     }
 }
 
-void Pool::show(Scene& scene, Vec3 at) {
+void Pool::show(Scene& scene, const std::function<Vec3()>& place) {
     if (copies_.empty()) grow(scene);
     const auto free = std::ranges::find_if(copies_, [](const auto& copy) { return copy && !copy->active(); });
     if (free == copies_.end()) return;
-    (*free)->position = at;
+    (*free)->position = place();
     (*free)->show();
     if (free + 1 == copies_.end()) grow(scene);
 }
 
 void Poolingmanager::Hiteffectopen(float x, float y) {
-    if (pooling_)
-        pooling_->Hiteffectlist.show(scene(), {x + scatter().uniform(-0.5, 0.5), y + scatter().uniform(-1.5, 0)});
+    if (pooling_) pooling_->Hiteffectlist.show(scene(), [&] { return around(x, y, 0.5F, -1.5F, 0); });
 }
 
 void Poolingmanager::Dieeffectopen(float x, float y) {
-    if (pooling_) pooling_->Dieeffectlist.show(scene(), Vec3{x, y} + scatter().spread({0.5, 0.5}));
+    if (pooling_) pooling_->Dieeffectlist.show(scene(), [&] { return around(x, y, 0.5F, -0.5F, 0.5F); });
+}
+
+Vec3 Poolingmanager::around(float x, float y, float across, float lowest, float highest) const {
+    const float u = scatter().uniform(-across, across);
+    return {x + u, y + scatter().uniform(lowest, highest), 0};
 }
 
 void showHitEffect(const Object& monster) {

@@ -10,8 +10,12 @@ public:
     explicit Pool(std::vector<Template> batch) : batch_(std::move(batch)) {}
 
     void grow(Scene& scene);
-    /// Shows the first free copy there; with none free the request is dropped. Taking the last one adds a batch.
-    void show(Scene& scene, Vec3 at);
+    /// Shows the first free copy where the place says, asked only once a copy is found; with none free the request
+    /// is dropped. Taking the last one adds a batch.
+    void show(Scene& scene, const std::function<Vec3()>& place);
+    void show(Scene& scene, Vec3 at) {
+        show(scene, [at] { return at; });
+    }
     std::size_t size() const { return copies_.size(); }
 
 private:
@@ -45,6 +49,9 @@ public:
     void Dieeffectopen(float x, float y);
 
 private:
+    /// Up to that far to either side, and between those heights.
+    Vec3 around(float x, float y, float across, float lowest, float highest) const;
+
     Handle<Pooling> pooling_;
 };
 
