@@ -2,6 +2,7 @@
 
 #include "combat/final_damage.hpp"
 #include "combat/ground_ids.hpp"
+#include "combat/hit_objects.hpp"
 #include "combat/hit_resolver.hpp"
 #include "combat/hit_sounds.hpp"
 #include "combat/pet_effects.hpp"
@@ -180,12 +181,19 @@ TEST_F(Hits, TheHuntPlaysEveryQueuedHitSoundAndTheOlderPlayerOnlyTheFirstInItsOr
 TEST_F(Hits, APoolGrowsByABatchWhenItsLastCopyIsTakenAndReusesFreedCopies) {
     combat::Pool& pool = scene().find<combat::Pooling>()->Dieeffectlist;
     for (const std::size_t size : {3, 3, 6}) {
-        pool.show(scene(), {});
+        pool.show(scene(), Vec3{});
         EXPECT_EQ(pool.size(), size);
     }
     wait(1);
-    for (int request = 0; request < 5; ++request) pool.show(scene(), {});
+    for (int request = 0; request < 5; ++request) pool.show(scene(), Vec3{});
     EXPECT_EQ(pool.size(), 6);
+
+    // A batch of one: its first copy is also its last.
+    combat::Pool& bullets = scene().find<combat::Pooling>()->Bulletlist;
+    for (const std::size_t size : {2, 3, 4}) {
+        scene().find<combat::Justattack>()->Bulletopen2();
+        EXPECT_EQ(bullets.size(), size);
+    }
 }
 
 using Meteors = HuntTest;

@@ -84,6 +84,24 @@ TEST_F(FirstTierRows, RunsStopAtTheCapAndTheRowTurnsToMax) {
     EXPECT_TRUE(canPress("UpgradeButton.일반데미지"));
 }
 
+TEST_F(FirstTierRows, EachRowTurnsToMaxAtItsOwnCeilingAndTheCriticalOneSaysSoAtTheTop) {
+    const std::pair<const char*, std::function<void()>> rows[]{
+        {"일반데미지", [this] { data.데미지 = 2'000'000'000; }},
+        {"더블어택데미지", [this] { data.더블어택데미지 = 2'000'000'000; }},
+        {"더블어택확률", [this] { data.더블어택확률 = 200; }},
+        {"치명타확률", [this] { data.치명타 = 200; }},
+        {"치명타데미지", [this] { data.치명타데미지 = 2'000'000'000; }}};
+    for (const auto& [row, reachCeiling] : rows) {
+        const std::string operation = fmt::format("UpgradeButton.{}", row);
+        EXPECT_TRUE(canPress(operation)) << row;
+        EXPECT_FALSE(sees("1차 강화레벨: MAX")) << row;
+        reachCeiling();
+        frames(1);
+        EXPECT_FALSE(canPress(operation)) << row;
+    }
+    EXPECT_TRUE(sees("1차 강화레벨: MAX"));
+}
+
 TEST_F(FirstTierRows, ARunPaysNothingMoreOnceATapHasReachedTheCap) {
     data.gold = BigInt::power(10, 15);
     press("기본데미지연속강화.자동시작");
