@@ -56,7 +56,7 @@ void addUltraPreview(Object& frame) {
     return scene.attach<사냥터설명>({
         .사냥터설명텍스트 = label(sheet, kGroundName, "", kGroundNameStyle),
         .stage설명 = label(sheet, {274, 74, 406, 206}, "", style::body.left()),
-        .킬수표시 = label(verdict, verdict.area(), "", style::heading),
+        .킬수표시 = label(verdict, verdict.area(), "", style::heading.outline()),
         .hp단위 = unit,
         .스테이지선택텍스트 = refusal("사냥터를 먼저 선택해주세요", "icons/map"),
         .로딩이미지 = loadingCover(scene),
@@ -125,9 +125,10 @@ hunting::사냥선택& addTabs(Scene& scene, 사냥터설명& catalogue, Object&
 }
 
 void explainVerdicts(Object& body) {
-    const std::tuple<const char*, Color, const char*> verdicts[]{{"적합", color::done, "10번 안에 처치"},
-                                                                 {"어려움", color::gold, "100번 안에 처치"},
-                                                                 {"부적합", color::danger, "100번 넘게 공격해야 처치"}};
+    const std::tuple<const char*, Color, const char*> verdicts[]{
+        {"적합", color::done, "10번 안에 처치"},
+        {"어려움", color::gold, "100번 안에 처치"},
+        {"부적합", color::danger.mixed(color::text, 0.35F), "100번 넘게 공격해야 처치"}};
     for (int place = 0; const auto& [word, tone, meaning] : verdicts) {
         Object& row = card(body, cell({0, 0, 640, 76}, place++, 1));
         label(row, {24, 0, 150, 72}, word, style::heading.in(tone).left());
@@ -155,7 +156,7 @@ void addMenuBar(Scene& scene) {
 void addEventDoor(Scene& scene, 사냥터설명& catalogue) {
     Button& door = button(scene.screen(), {340, 1148, 120, 120}, "");
     picture(door, {8, 10, 36, 36}, "icons/experience_dungeon");
-    label(door, {44, 12, 70, 32}, "이벤트", style::small.in(color::gold));
+    label(door, {44, 12, 70, 32}, "이벤트", style::small.in(color::gold).outline());
     label(door, {8, 48, 104, 58}, "대기 없이\n던전 입장", style::small);
     door.onTap(OPERATION(catalogue, eventexp));
 }

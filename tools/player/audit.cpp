@@ -13,9 +13,8 @@ using platform::listAround;
 
 constexpr float kSlack = 1;  // pixels
 constexpr float kSmallestStyle = 22;
-// The least contrast of a plain text against what lies behind its letters. Every letter here is bold and at least 22
-// pixels high, which reads as large text; the screens aim at 4.5.
-constexpr float kLegible = 3;
+// The least contrast of a plain text against what lies behind its letters; text over art is outlined instead.
+constexpr float kLegible = 4.5F;
 
 float linear(float channel) {
     return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
