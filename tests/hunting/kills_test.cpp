@@ -2,7 +2,17 @@
 
 namespace {
 
-using Kills = HuntTest;
+class Kills : public HuntTest {
+protected:
+    /// Kills one short of a fever on the ground entered, sees none begin, then makes the kill that brings it.
+    void killToFever(int kills) {
+        for (int round = 1; round < kills; ++round) kill();
+        frames(1);
+        EXPECT_EQ(data.피버적용유무, 0);
+        kill();
+        frames(1);
+    }
+};
 
 TEST_F(Kills, PayGoldGemsAndExperienceWithThePetsShares) {
     enter("사냥터설명.사냥터1001");
@@ -88,11 +98,7 @@ TEST_F(Kills, OnAnUltraGroundPayTenGemsAndNeverBuildFever) {
 TEST_F(Kills, TheHundredthStartsTenSecondsOfFever) {
     enter("사냥터설명.사냥터50");
     standStill();
-    for (int round = 0; round < 99; ++round) kill();
-    frames(1);
-    EXPECT_EQ(data.피버적용유무, 0);
-    kill();
-    frames(1);
+    killToFever(100);
     EXPECT_TRUE(sees("피버타임 적용\n골드획득X2\n공격력X2\n몬스터생성딜레이 단축") && seesPicture("backdrops/fever"));
     EXPECT_EQ(data2.메테오피버타임, 1.5F);
 
@@ -111,11 +117,7 @@ TEST_F(Kills, APetTakesItsBonusOffTheKillsThatFillTheFeverGauge) {
     data.펫현재 = 3;
     enter("사냥터설명.사냥터50");
     standStill();
-    for (int round = 0; round < 89; ++round) kill();
-    frames(1);
-    EXPECT_EQ(data.피버적용유무, 0);
-    kill();
-    frames(1);
+    killToFever(90);
     EXPECT_EQ(data.피버적용유무, 1);
 }
 
