@@ -114,4 +114,11 @@ ui::Image& lockCover(Object& parent, Rect box, std::string reason) {
     return cover;
 }
 
+/// A button that leaves its caption behind in a recess while it is hidden.
+Button& switchedButton(Object& parent, Rect box, const std::string& caption, Look look, ui::Sprite icon) {
+    Object& recess = card(parent, box, plate::well);
+    label(recess, recess.area(), caption, style::note.sized(26));
+    return button(parent, box, caption, look, std::move(icon));
+}
+
 }  // namespace kit

@@ -24,6 +24,8 @@ Button& priceButton(Object& parent, Rect box, std::string caption, ui::Sprite cu
 Button& doorButton(Object& parent, Rect box, ui::Sprite picture, std::string title, std::string about);
 
 /// The experience dungeon's door. Its script greys it while it cools down, so it then goes dark behind the countdown.
+/// A button that leaves its caption behind in a recess while it is hidden.
+Button& switchedButton(Object& parent, Rect box, const std::string& caption, Look look, ui::Sprite icon = {});
 Button& cooldownButton(Object& parent, Rect box, ui::Sprite icon = {});
 
 /// Lets any object sink and darken while it is held.

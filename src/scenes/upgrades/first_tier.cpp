@@ -128,12 +128,10 @@ FirstTier addFirstTier(Object& tab, ui::Text& title) {
     twice.repeat->onTap(OPERATION(repeats, 더블어택자동시작));
     criticalChance.repeat->onTap(OPERATION(repeats, 치명타확률자동시작));
     doubleChance.repeat->onTap(OPERATION(repeats, 더블어택확률자동시작));
-    // The stop button lights up only while a row buys on its own; otherwise a dark recess holds its place.
-    Object& idle = card(run, {500, 4, 164, kTouch}, plate::well);
-    label(idle, idle.area(), "중지", style::note.sized(26));
-    Button& stop = button(run, idle.box, "중지", Look::danger, "icons/stop");
+    // The stop button lights up only while a row buys on its own.
+    Button& stop = switchedButton(run, {500, 4, 164, kTouch}, "중지", Look::danger, "icons/stop");
     stop.onTap(OPERATION(repeats, 자동정지));
-    idle.refresh = [&stop] { stop.setActive(DataController.일반데미지자동여부 != growth::kRepeatNothing); };
+    run.refresh = [&stop] { stop.setActive(DataController.일반데미지자동여부 != growth::kRepeatNothing); };
     scene.attach<leveldata>({damage.level(), critical.level(), twice.level()});
 
     return {damage.atCap(), critical.atCap(), twice.atCap(), criticalChance.atCap(), doubleChance.atCap(), heading};

@@ -72,13 +72,6 @@ Frame addFrame(Object& tab, int tier, Vec2 emblemAt, Color tone) {
     return {tier, emblem, group(sheet), group(sheet)};
 }
 
-/// A button that leaves its caption behind in a recess while it is hidden.
-Button& switchedButton(Object& parent, Rect box, const std::string& caption, Look look, ui::Sprite icon) {
-    Object& recess = card(parent, box, plate::well);
-    label(recess, recess.area(), caption, style::note.sized(26));
-    return button(parent, box, caption, look, std::move(icon));
-}
-
 /// A line about a locked tier, beside its icon.
 void explain(Object& parent, float top, ui::Sprite icon, std::string words) {
     Object& row = card(parent, {24, top, 648, 104});
